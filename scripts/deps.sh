@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs the build's Debian packages when any is missing.
+set -euo pipefail
+pkgs=(cmake g++ clang libclang-rt-14-dev rapidjson-dev libpugixml-dev libpng-dev libgtest-dev libbenchmark-dev)
+command -v javac >/dev/null 2>&1 || pkgs+=(default-jdk-headless)
+missing=()
+for p in "${pkgs[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+fi

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what the build needs, builds the launcher and plays the sample pack.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCANDY_TESTS=OFF -DCANDY_BENCH=OFF
+cmake --build build -j"$(nproc)" --target candy
+./build/candy "$@"
