@@ -1,0 +1,53 @@
+// The fresh-world fixture.
+#include "support/World.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+
+namespace candytest {
+
+std::string testAssets() { return CANDY_TEST_ASSETS; }
+std::string sampleAssets() { return CANDY_SAMPLE_ASSETS; }
+
+std::string makeTempDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "candy-test-XXXXXX").string();
+  char* made = ::mkdtemp(pattern.data());
+  return made ? std::string(made) + "/" : std::string();
+}
+
+void WorldTest::SetUp() {
+  engine::FileUtils::setInstance(nullptr);
+  auto* files = engine::FileUtils::getInstance();
+  writable_ = makeTempDir();
+  ASSERT_FALSE(writable_.empty());
+  files->setWritablePath(writable_);
+  files->setSearchPaths({testAssets(), sampleAssets()});
+  files->purgeCachedEntries();
+  std::srand(12345);
+  engine::logcapture::clear();
+}
+
+void WorldTest::TearDown() {
+  std::error_code ec;
+  if (!writable_.empty()) std::filesystem::remove_all(writable_, ec);
+  engine::FileUtils::setInstance(nullptr);
+}
+
+void WorldTest::writeFile(const std::string& name, const std::string& content) const {
+  std::ofstream out(writable_ + name, std::ios::binary);
+  out << content;
+}
+
+std::string WorldTest::readFile(const std::string& name) const {
+  std::ifstream in(writable_ + name, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+}  // namespace candytest
