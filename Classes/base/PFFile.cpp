@@ -1,0 +1,71 @@
+// Setting files: one small text file per key in the writable folder, read
+// whole and replaced whole on every save.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "base/PF.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+
+namespace {
+
+// Writes the text beside `path` and renames it over the old file, so that a
+// full disk or a crash mid-save never leaves a half-written setting behind.
+void replace_file(const std::string& path, const std::string& text) {
+  const size_t length = std::strlen(text.c_str());  // stored up to the first NUL
+  std::string temp = path + ".XXXXXX";
+  int fd = ::mkstemp(temp.data());
+  if (fd < 0) {
+    engine::log("PF::write_string cannot create a file beside %s: %s", path.c_str(), std::strerror(errno));
+    return;
+  }
+  bool ok = true;
+  size_t done = 0;
+  while (ok && done < length) {
+    ssize_t n = ::write(fd, text.data() + done, length - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = false;
+      break;
+    }
+    done += static_cast<size_t>(n);
+  }
+  int err = ok ? 0 : errno;
+  if (ok && ::fsync(fd) != 0) {
+    ok = false;
+    err = errno;
+  }
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    err = errno;
+  }
+  if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
+    ok = false;
+    err = errno;
+  }
+  if (!ok) {
+    ::unlink(temp.c_str());
+    engine::log("PF::write_string failed for %s: %s", path.c_str(), std::strerror(err ? err : EIO));
+  }
+}
+
+}  // namespace
+
+std::string PF::read_string(const std::string& key) {
+  auto* files = engine::FileUtils::getInstance();
+  return files->getStringFromFile(files->getWritablePath() + key);
+}
+
+void PF::write_string(const std::string& key, const std::string& text) {
+  replace_file(engine::FileUtils::getInstance()->getWritablePath() + key, text);
+}
+
+void PF::write_string(const std::string& folder, const std::string& name, const std::string& text) {
+  std::string path = folder;
+  if (path.empty() || path.back() != '/') path += '/';
+  replace_file(path + name, text);
+}
