@@ -1,0 +1,77 @@
+// The board of the running level: its size and colours, the two cell
+// matrices, the per-level tables its level file fills (roads, spawn queues,
+// help) and the per-pass matrices through which the match rules hand their
+// results to the board controller. Built from the text of one level; draws
+// nothing and reads no file but the help picture's existence.
+//
+// Operations are grouped by topic, each group in its own LevelMap*.cpp file
+// with its declarations in a block of its own below.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "board/Cell.h"
+#include "board/CellEffect.h"
+#include "board/CellPos.h"
+#include "board/MatchEngine.h"
+#include "board/SpawnCode.h"
+#include "board/ToolNeeding.h"
+
+class LevelTarget;
+
+class LevelMap {
+ public:
+  int32_t sameBombType = 0;             // colour bomb + bomb variant, set by the manager
+  LevelTarget* levelTarget = nullptr;   // goals of the running level (not owned)
+  int32_t rows = 0;                     // at least 4
+  int32_t columns = 0;                  // at least 3
+  int32_t colors = 0;                   // 3..6 colours in play
+  int32_t topRow = 0;                   // where the search for escaped bugs starts
+  int32_t chargeNeed = 0;               // charge a charge stone needs, at least 1
+  bool hasFruitSpawner = false;         // some playable spawner can make fruit
+  std::string bearPictureType;          // "bear" or "apple"
+  MatchEngine* matchEngine = nullptr;   // owned
+  std::vector<std::vector<Cell*>> cells;         // [row][column], owned; row 0 at the bottom
+  std::vector<std::vector<Cell*>> coveredCells;  // what each covering hides, owned
+  std::vector<int32_t> mapTopHalf;               // per column
+  std::vector<std::vector<CellPos>> roads;       // conveyor paths
+  std::array<SpawnQueueMatrix, SPAWN_QUEUE_COUNT> spawnQueues;  // order of kSpawnQueueKeys
+  bool helpOn = false;
+  std::string helpPicture;                        // under "pic/help/"
+  std::vector<std::vector<int32_t>> helpRegion;   // 1 open during the help
+  std::vector<CellPos> helpPoints;
+  std::string helpingBooster;                     // "" or a name in "hammer,bomb"
+  std::vector<CellPos> helpingBoosterPoints;
+  std::vector<std::vector<CellEffect>> pendingHits;
+  std::vector<std::vector<int32_t>> specialToCreate;  // ToolCode per cell, 0 none
+  std::vector<std::vector<int32_t>> regionSize;
+  std::vector<std::vector<CellPos>> combineTarget;
+  ToolNeeding* sameSameRecord = nullptr;  // owned
+  std::vector<ToolNeeding> needings;
+  std::vector<ToolNeeding> wheelNeedings;
+
+  // ---- construction (LevelMap.cpp) ----------------------------------------
+  explicit LevelMap(const std::string& level_text);
+  ~LevelMap();
+  // The board owns raw cells; a copy would free them twice.
+  LevelMap(const LevelMap&) = delete;
+  LevelMap& operator=(const LevelMap&) = delete;
+
+  void of_load(const std::string& screen_text);
+  void of_load_help(const std::string& help_text);
+  void of_format_all();
+
+  // ---- refill sources and new colours (LevelMapRefill.cpp) ----------------
+  bool can_move_path(const std::vector<CellPos>& path) const;
+  int32_t of_get_rand_symbol(int32_t row, int32_t column) const;
+  std::vector<std::vector<int32_t>> of_get_color_matrix() const;
+  void of_step_spawner_sequences();
+  CellPos of_get_from_point(int32_t row, int32_t column, const std::vector<std::vector<int32_t>>& blocked,
+                            bool diagonal, bool second_flag) const;
+  bool is_top_cell(int32_t row, int32_t column) const;
+
+  // Further groups of operations follow, each in a block of its own.
+};
