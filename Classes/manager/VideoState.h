@@ -1,0 +1,13 @@
+// Values of the player data's rewarded-video state, which waiting screens poll.
+#pragma once
+
+#include <cstdint>
+
+struct VideoState {
+  static constexpr int32_t none = 0;
+  static constexpr int32_t requested = 1;
+  static constexpr int32_t watched = 2;
+  static constexpr int32_t not_watched = 3;
+  // A request still unanswered after this many seconds counts as watched.
+  static constexpr double wait_limit = 30.0;
+};

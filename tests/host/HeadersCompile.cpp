@@ -1,0 +1,12 @@
+// Every header of the host bridge and the saved-state records stands alone.
+#include "base/PFJava.h"
+#include "manager/BuyPoint.h"
+#include "manager/MagicItem.h"
+#include "manager/PlayerData.h"
+#include "manager/PurchaseState.h"
+#include "manager/RankPlayer.h"
+#include "manager/RankTask.h"
+#include "manager/SnowmanTask.h"
+#include "manager/TrackManager.h"
+#include "manager/TreasureTask.h"
+#include "manager/VideoState.h"
