@@ -6,8 +6,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/Application.h"
+#include "engine/Audio.h"
+#include "engine/AutoreleasePool.h"
+#include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/GLView.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 
 namespace candytest {
 
@@ -20,7 +26,20 @@ std::string makeTempDir() {
   return made ? std::string(made) + "/" : std::string();
 }
 
+void resetEngine() {
+  engine::Director::resetForTest(kEpoch);
+  auto* director = engine::Director::getInstance();
+  auto* view = engine::GLView::createWithRect("candy-test", engine::Rect(0, 0, kDesignWidth, kDesignHeight));
+  view->setDesignResolutionSize(kDesignWidth, kDesignHeight, engine::ResolutionPolicy::FIXED_WIDTH);
+  director->setOpenGLView(view);
+  engine::GLView::resetGLContextAttrs();
+  engine::Application::setDeviceLanguage(engine::LanguageType::ENGLISH);
+  engine::Audio::resetForTest();
+  engine::AutoreleasePool::getInstance()->clear();
+}
+
 void WorldTest::SetUp() {
+  resetEngine();
   engine::FileUtils::setInstance(nullptr);
   auto* files = engine::FileUtils::getInstance();
   writable_ = makeTempDir();
@@ -33,6 +52,10 @@ void WorldTest::SetUp() {
 }
 
 void WorldTest::TearDown() {
+  // The director goes first: node destructors still reach its parts.
+  engine::Director::resetForTest(kEpoch);
+  engine::AutoreleasePool::getInstance()->clear();
+  engine::Audio::resetForTest();
   std::error_code ec;
   if (!writable_.empty()) std::filesystem::remove_all(writable_, ec);
   engine::FileUtils::setInstance(nullptr);
@@ -48,6 +71,12 @@ std::string WorldTest::readFile(const std::string& name) const {
   std::stringstream ss;
   ss << in.rdbuf();
   return ss.str();
+}
+
+engine::Scene* WorldTest::runEmptyScene() {
+  engine::Scene* scene = engine::Scene::create();
+  engine::Director::getInstance()->runWithScene(scene);
+  return scene;
 }
 
 }  // namespace candytest

@@ -1,11 +1,16 @@
-// The fresh world every test starts from: its own writable folder, the test
-// and sample asset folders on the search path, a seeded generator and empty
-// log capture.
+// The fresh world every test starts from: a new director and clock at a
+// fixed epoch with a headless 720x1280 view, its own writable folder, the
+// test and sample asset folders on the search path, a seeded generator and
+// empty log and audio records.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <string>
+
+namespace engine {
+class Scene;
+}
 
 namespace candytest {
 
@@ -15,6 +20,17 @@ std::string sampleAssets();
 
 // Creates an empty temporary folder; removed again by the world's teardown.
 std::string makeTempDir();
+
+// The clock reading at the start of every test: 2026-01-01 00:00:00 UTC.
+inline constexpr double kEpoch = 1767225600.0;
+// The design resolution (and frame size) of the test view.
+inline constexpr float kDesignWidth = 720.0f;
+inline constexpr float kDesignHeight = 1280.0f;
+
+// Puts the engine back to a fresh state: director, clock, view, audio,
+// GL attributes and the autorelease pool. The fixture calls it; other
+// fixtures may too.
+void resetEngine();
 
 class WorldTest : public ::testing::Test {
  protected:
@@ -26,6 +42,9 @@ class WorldTest : public ::testing::Test {
   // Writes a file into the writable folder.
   void writeFile(const std::string& name, const std::string& content) const;
   std::string readFile(const std::string& name) const;
+  // A fresh empty scene, running at once (the first scene enters without
+  // waiting for a frame).
+  engine::Scene* runEmptyScene();
 
  private:
   std::string writable_;

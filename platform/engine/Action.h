@@ -1,0 +1,46 @@
+// The base of every action: something a node runs over time, with a tag.
+#pragma once
+
+#include "engine/Ref.h"
+
+namespace engine {
+
+class Node;
+
+class Action : public Ref {
+ public:
+  static constexpr int INVALID_TAG = -1;
+
+  // A fresh copy, not started.
+  virtual Action* clone() const = 0;
+  // The action that undoes this one; null when it has none.
+  virtual Action* reverse() const = 0;
+
+  virtual bool isDone() const { return true; }
+  virtual void startWithTarget(Node* target);
+  // Called once when the action ends or is stopped; the target is cleared.
+  virtual void stop();
+  // Advances by dt seconds (the manager calls it once a frame).
+  virtual void step(float dt);
+  // t runs from 0 to 1 over the action's life.
+  virtual void update(float t);
+
+  Node* getTarget() const { return target_; }
+  void setTarget(Node* target) { target_ = target; }
+  Node* getOriginalTarget() const { return originalTarget_; }
+  int getTag() const { return tag_; }
+  void setTag(int tag) { tag_ = tag; }
+  // Cleared by stop(); a composite checks it to end a step early when a
+  // callback stopped it.
+  bool isStopped() const { return stopped_; }
+
+ protected:
+  Action() = default;
+
+  Node* target_ = nullptr;
+  Node* originalTarget_ = nullptr;
+  int tag_ = INVALID_TAG;
+  bool stopped_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+// An action spread over its duration. Game classes subclass it: override
+// startWithTarget, update(t), clone and reverse.
+#pragma once
+
+#include "engine/FiniteTimeAction.h"
+
+namespace engine {
+
+class ActionInterval : public FiniteTimeAction {
+ public:
+  // Slack for comparing accumulated frame times with durations, so that six
+  // frames of 1/60 s finish a delay of 0.1 s.
+  static constexpr double TIME_EPSILON = 1e-5;
+
+  bool initWithDuration(float duration);
+
+  float getElapsed() const { return static_cast<float>(elapsed_); }
+  bool isDone() const override;
+  void startWithTarget(Node* target) override;
+  void step(float dt) override;
+
+  ActionInterval* clone() const override = 0;
+  ActionInterval* reverse() const override = 0;
+
+ protected:
+  ActionInterval() = default;
+
+  double elapsed_ = 0.0;
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+// Runs every node's actions, in the order they were started.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class Action;
+class Node;
+
+class ActionManager {
+ public:
+  ActionManager() = default;
+  ~ActionManager();
+  ActionManager(const ActionManager&) = delete;
+  ActionManager& operator=(const ActionManager&) = delete;
+
+  // Retains the action and its target until it ends or is removed. The
+  // action starts at once and first steps in the next frame.
+  void addAction(Action* action, Node* target);
+  void removeAction(Action* action);
+  void removeActionByTag(int tag, Node* target);
+  void removeAllActionsByTag(int tag, Node* target);
+  void removeAllActionsFromTarget(Node* target);
+  void removeAllActions();
+  Action* getActionByTag(int tag, const Node* target) const;
+  size_t getNumberOfRunningActionsInTarget(const Node* target) const;
+  size_t getNumberOfRunningActions() const;
+
+  // Called by the director at the start of each frame.
+  void beginFrame() { ++frame_; }
+  // One frame's step over a snapshot of the running list; targets outside
+  // the running scene wait.
+  void update(float dt);
+
+ private:
+  struct Entry {
+    Action* action;
+    Node* target;
+    uint64_t startedFrame;
+  };
+  void compact();
+  void releaseEntry(Entry& e);
+
+  std::vector<Entry> entries_;
+  uint64_t frame_ = 0;
+  int iterating_ = 0;
+  bool dirty_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,332 @@
+// Actions made of other actions: sequences, spawns and repeats.
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Repeat.h"
+#include "engine/RepeatForever.h"
+#include "engine/Sequence.h"
+#include "engine/Spawn.h"
+
+namespace engine {
+namespace {
+
+constexpr double EPS = ActionInterval::TIME_EPSILON;
+
+std::vector<FiniteTimeAction*> withoutNulls(const std::vector<FiniteTimeAction*>& actions) {
+  std::vector<FiniteTimeAction*> out;
+  for (FiniteTimeAction* a : actions)
+    if (a) out.push_back(a);
+  return out;
+}
+
+float localTime(double now, double start, double duration) {
+  if (duration <= 0.0) return 1.0f;
+  double t = (now - start) / duration;
+  return static_cast<float>(std::clamp(t, 0.0, 1.0));
+}
+
+}  // namespace
+
+// ---- Sequence ----------------------------------------------------------------
+
+Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
+  Sequence* made = new (std::nothrow) Sequence();
+  if (made && made->initWithActions(actions)) {
+    made->autorelease();
+    return made;
+  }
+  delete made;
+  return nullptr;
+}
+
+Sequence* Sequence::createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second) {
+  return create(std::vector<FiniteTimeAction*>{first, second});
+}
+
+bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
+  actions_ = withoutNulls(actions);
+  if (actions_.empty()) {
+    log("engine: Sequence of no actions");
+    return false;
+  }
+  double total = 0.0;
+  for (FiniteTimeAction* a : actions_) {
+    a->retain();
+    starts_.push_back(static_cast<float>(total));
+    total += a->getDuration();
+  }
+  state_.assign(actions_.size(), 0);
+  return initWithDuration(static_cast<float>(total));
+}
+
+Sequence::~Sequence() {
+  for (FiniteTimeAction* a : actions_) a->release();
+}
+
+void Sequence::startWithTarget(Node* target) {
+  ActionInterval::startWithTarget(target);
+  std::fill(state_.begin(), state_.end(), 0);
+}
+
+void Sequence::stop() {
+  for (size_t i = 0; i < actions_.size(); ++i) {
+    if (state_[i] == 1) {
+      state_[i] = 2;
+      actions_[i]->stop();
+    }
+  }
+  ActionInterval::stop();
+}
+
+void Sequence::update(float t) {
+  // Children are driven by the sequence's whole elapsed time, so the time
+  // one child leaves over when it ends is already inside the next child's.
+  const double now = t >= 1.0f ? duration_ : static_cast<double>(t) * duration_;
+  for (size_t i = 0; i < actions_.size(); ++i) {
+    if (stopped_) return;
+    if (state_[i] == 2) continue;
+    FiniteTimeAction* a = actions_[i];
+    const double start = starts_[i];
+    const double end = start + a->getDuration();
+    if (now + EPS < start && t < 1.0f) break;
+    if (state_[i] == 0) {
+      state_[i] = 1;
+      a->startWithTarget(target_);
+    }
+    if (now + EPS >= end || t >= 1.0f) {
+      a->update(1.0f);
+      if (stopped_) return;
+      state_[i] = 2;
+      a->stop();
+    } else {
+      a->update(localTime(now, start, a->getDuration()));
+      break;
+    }
+  }
+}
+
+Sequence* Sequence::clone() const {
+  std::vector<FiniteTimeAction*> copies;
+  for (FiniteTimeAction* a : actions_) copies.push_back(a->clone());
+  return create(copies);
+}
+
+Sequence* Sequence::reverse() const {
+  std::vector<FiniteTimeAction*> backs;
+  for (auto it = actions_.rbegin(); it != actions_.rend(); ++it) {
+    FiniteTimeAction* r = (*it)->reverse();
+    if (!r) return nullptr;
+    backs.push_back(r);
+  }
+  return create(backs);
+}
+
+// ---- Spawn -------------------------------------------------------------------
+
+Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
+  Spawn* made = new (std::nothrow) Spawn();
+  if (made && made->initWithActions(actions)) {
+    made->autorelease();
+    return made;
+  }
+  delete made;
+  return nullptr;
+}
+
+Spawn* Spawn::createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second) {
+  return create(std::vector<FiniteTimeAction*>{first, second});
+}
+
+bool Spawn::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
+  actions_ = withoutNulls(actions);
+  if (actions_.empty()) {
+    log("engine: Spawn of no actions");
+    return false;
+  }
+  float longest = 0.0f;
+  for (FiniteTimeAction* a : actions_) {
+    a->retain();
+    longest = std::max(longest, a->getDuration());
+  }
+  finished_.assign(actions_.size(), false);
+  return initWithDuration(longest);
+}
+
+Spawn::~Spawn() {
+  for (FiniteTimeAction* a : actions_) a->release();
+}
+
+void Spawn::startWithTarget(Node* target) {
+  ActionInterval::startWithTarget(target);
+  std::fill(finished_.begin(), finished_.end(), false);
+  for (FiniteTimeAction* a : actions_) {
+    a->startWithTarget(target);
+    if (stopped_) return;
+  }
+}
+
+void Spawn::stop() {
+  for (size_t i = 0; i < actions_.size(); ++i) {
+    if (!finished_[i]) {
+      finished_[i] = true;
+      actions_[i]->stop();
+    }
+  }
+  ActionInterval::stop();
+}
+
+void Spawn::update(float t) {
+  const double now = t >= 1.0f ? duration_ : static_cast<double>(t) * duration_;
+  for (size_t i = 0; i < actions_.size(); ++i) {
+    if (stopped_) return;
+    if (finished_[i]) continue;
+    FiniteTimeAction* a = actions_[i];
+    const double d = a->getDuration();
+    const bool last = t >= 1.0f || now + EPS >= d;
+    a->update(last ? 1.0f : localTime(now, 0.0, d));
+    if (stopped_) return;
+    if (last) {
+      finished_[i] = true;
+      a->stop();
+    }
+  }
+}
+
+Spawn* Spawn::clone() const {
+  std::vector<FiniteTimeAction*> copies;
+  for (FiniteTimeAction* a : actions_) copies.push_back(a->clone());
+  return create(copies);
+}
+
+Spawn* Spawn::reverse() const {
+  std::vector<FiniteTimeAction*> backs;
+  for (FiniteTimeAction* a : actions_) {
+    FiniteTimeAction* r = a->reverse();
+    if (!r) return nullptr;
+    backs.push_back(r);
+  }
+  return create(backs);
+}
+
+// ---- Repeat ------------------------------------------------------------------
+
+Repeat* Repeat::create(FiniteTimeAction* action, unsigned int times) {
+  if (!action) {
+    log("engine: Repeat of a null action");
+    return nullptr;
+  }
+  Repeat* made = new (std::nothrow) Repeat();
+  if (!made) return nullptr;
+  made->inner_ = action;
+  action->retain();
+  made->times_ = times;
+  made->initWithDuration(action->getDuration() * static_cast<float>(times));
+  made->autorelease();
+  return made;
+}
+
+Repeat::~Repeat() {
+  if (inner_) inner_->release();
+}
+
+void Repeat::startWithTarget(Node* target) {
+  ActionInterval::startWithTarget(target);
+  done_ = 0;
+  innerRunning_ = false;
+}
+
+void Repeat::stop() {
+  if (innerRunning_) {
+    innerRunning_ = false;
+    inner_->stop();
+  }
+  ActionInterval::stop();
+}
+
+void Repeat::update(float t) {
+  const double d = inner_->getDuration();
+  const double now = t >= 1.0f ? duration_ : static_cast<double>(t) * duration_;
+  while (done_ < times_) {
+    if (stopped_) return;
+    if (!innerRunning_) {
+      inner_->startWithTarget(target_);
+      innerRunning_ = true;
+      if (stopped_) return;
+    }
+    const double end = (done_ + 1) * d;
+    if (t >= 1.0f || (d > 0.0 && now + EPS >= end)) {
+      inner_->update(1.0f);
+      if (stopped_) return;
+      inner_->stop();
+      innerRunning_ = false;
+      ++done_;
+    } else {
+      if (d > 0.0) inner_->update(localTime(now, done_ * d, d));
+      break;
+    }
+  }
+}
+
+Repeat* Repeat::clone() const { return create(inner_->clone(), times_); }
+
+Repeat* Repeat::reverse() const {
+  FiniteTimeAction* r = inner_->reverse();
+  return r ? create(r, times_) : nullptr;
+}
+
+// ---- RepeatForever -------------------------------------------------------
+
+RepeatForever* RepeatForever::create(ActionInterval* action) {
+  if (!action) {
+    log("engine: RepeatForever of a null action");
+    return nullptr;
+  }
+  RepeatForever* made = new (std::nothrow) RepeatForever();
+  if (!made) return nullptr;
+  made->inner_ = action;
+  action->retain();
+  made->initWithDuration(action->getDuration());
+  made->autorelease();
+  return made;
+}
+
+RepeatForever::~RepeatForever() {
+  if (inner_) inner_->release();
+}
+
+void RepeatForever::startWithTarget(Node* target) {
+  ActionInterval::startWithTarget(target);
+  inner_->startWithTarget(target);
+}
+
+void RepeatForever::stop() {
+  if (!inner_->isStopped()) inner_->stop();
+  ActionInterval::stop();
+}
+
+void RepeatForever::step(float dt) {
+  elapsed_ += dt;
+  inner_->step(dt);
+  if (stopped_) return;
+  // Each round starts with the time the last one left over.
+  while (inner_->isDone()) {
+    double left = static_cast<double>(inner_->getElapsed()) - inner_->getDuration();
+    inner_->stop();
+    inner_->startWithTarget(target_);
+    if (stopped_ || inner_->getDuration() <= 0.0f) return;
+    inner_->step(static_cast<float>(std::max(0.0, left)));
+    if (stopped_) return;
+  }
+}
+
+void RepeatForever::update(float t) { inner_->update(t); }
+
+RepeatForever* RepeatForever::clone() const { return create(inner_->clone()); }
+
+RepeatForever* RepeatForever::reverse() const {
+  ActionInterval* r = inner_->reverse();
+  return r ? create(r) : nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,176 @@
+// The director: the clock, the frame order and the running scene.
+#include "engine/Director.h"
+
+#include <chrono>
+
+#include "engine/ActionManager.h"
+#include "engine/AutoreleasePool.h"
+#include "engine/EventDispatcher.h"
+#include "engine/GLView.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Scheduler.h"
+
+namespace engine {
+namespace {
+
+Director* g_director = nullptr;
+
+double realSeconds() {
+  using namespace std::chrono;
+  return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+double now() { return Director::getInstance()->now(); }
+
+Director* Director::getInstance() {
+  if (!g_director) g_director = new Director(realSeconds());
+  return g_director;
+}
+
+Director* Director::getInstanceIfExists() { return g_director; }
+
+void Director::resetForTest(double epoch) {
+  if (g_director) {
+    Director* old = g_director;
+    old->shutdown();
+    g_director = nullptr;
+    delete old;
+  }
+  AutoreleasePool::getInstance()->clear();
+  g_director = new Director(epoch);
+}
+
+Director::Director(double epoch)
+    : epoch_(epoch),
+      scheduler_(new Scheduler()),
+      actionManager_(new ActionManager()),
+      eventDispatcher_(new EventDispatcher()) {}
+
+Director::~Director() {
+  delete eventDispatcher_;
+  delete actionManager_;
+  delete scheduler_;
+}
+
+// Scenes leave and are released while the subsystems still exist, so that
+// node destructors can unregister themselves.
+void Director::shutdown() {
+  if (nextScene_) {
+    Scene* s = nextScene_;
+    nextScene_ = nullptr;
+    s->release();
+  }
+  if (runningScene_) {
+    Scene* s = runningScene_;
+    s->onExitTransitionDidStart();
+    s->onExit();
+    s->cleanup();
+    runningScene_ = nullptr;
+    s->release();
+  }
+  AutoreleasePool::getInstance()->clear();
+  actionManager_->removeAllActions();
+  scheduler_->unscheduleAll();
+  scheduler_->clearMainThreadTasks();
+  eventDispatcher_->removeAllEventListeners();
+  AutoreleasePool::getInstance()->clear();
+  if (glView_) {
+    glView_->release();
+    glView_ = nullptr;
+  }
+}
+
+void Director::mainLoop() { mainLoop(static_cast<float>(animationInterval_)); }
+
+void Director::mainLoop(float dt) {
+  if (!animating_) return;
+  if (dt < 0.0f) dt = 0.0f;
+  // 1. the clock
+  deltaTime_ = dt;
+  totalTime_ += dt;
+  ++totalFrames_;
+  scheduler_->beginFrame();
+  actionManager_->beginFrame();
+  // 2. the scene change asked for during the previous frame
+  applySceneChange();
+  // 3. main-thread tasks
+  scheduler_->runFunctionsInMainThread();
+  // 4. actions; 5. updates, then timers
+  const float scaled = dt * scheduler_->getTimeScale();
+  actionManager_->update(scaled);
+  scheduler_->update(scaled);
+  // 6. the pool
+  AutoreleasePool::getInstance()->clear();
+}
+
+void Director::applySceneChange() {
+  if (!nextScene_) return;
+  Scene* next = nextScene_;
+  nextScene_ = nullptr;
+  Scene* old = runningScene_;
+  runningScene_ = nullptr;
+  if (old) {
+    old->onExitTransitionDidStart();
+    old->onExit();
+    old->cleanup();
+    old->release();
+  }
+  runningScene_ = next;  // the reference taken by replaceScene
+  next->onEnter();
+  next->onEnterTransitionDidFinish();
+}
+
+void Director::runWithScene(Scene* scene) {
+  if (!scene) {
+    log("engine: runWithScene with a null scene ignored");
+    return;
+  }
+  if (runningScene_ || nextScene_) {
+    replaceScene(scene);
+    return;
+  }
+  scene->retain();
+  runningScene_ = scene;
+  scene->onEnter();
+  scene->onEnterTransitionDidFinish();
+}
+
+void Director::replaceScene(Scene* scene) {
+  if (!scene) {
+    log("engine: replaceScene with a null scene ignored");
+    return;
+  }
+  if (!runningScene_ && !nextScene_) {
+    runWithScene(scene);
+    return;
+  }
+  scene->retain();
+  if (nextScene_) nextScene_->release();
+  nextScene_ = scene;
+}
+
+void Director::setOpenGLView(GLView* view) { safeAssign(glView_, view); }
+
+Size Director::getWinSize() const { return glView_ ? glView_->getDesignResolutionSize() : Size(); }
+
+Size Director::getVisibleSize() const { return glView_ ? glView_->getVisibleSize() : Size(); }
+
+Vec2 Director::getVisibleOrigin() const { return glView_ ? glView_->getVisibleOrigin() : Vec2(); }
+
+void Director::setAnimationInterval(double interval) {
+  if (interval <= 0.0) {
+    log("engine: animation interval %f ignored", interval);
+    return;
+  }
+  animationInterval_ = interval;
+}
+
+void Director::end() {
+  ended_ = true;
+  if (glView_) glView_->end();
+}
+
+}  // namespace engine

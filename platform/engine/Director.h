@@ -1,0 +1,103 @@
+// The director: owns the clock, the running scene, the scheduler, the
+// action manager, the event dispatcher and the view, and runs frames.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/Clock.h"
+#include "engine/Types.h"
+
+namespace engine {
+
+class ActionManager;
+class EventDispatcher;
+class GLView;
+class Scene;
+class Scheduler;
+
+class Director {
+ public:
+  enum class Projection { _2D, _3D, CUSTOM, DEFAULT = _2D };
+
+  static Director* getInstance();
+  // The director if one exists; never creates one.
+  static Director* getInstanceIfExists();
+  // Throws the director away (the running scene leaves and is released) and
+  // starts a fresh one whose clock reads `epoch`.
+  static void resetForTest(double epoch);
+
+  // One frame: the clock advances by dt; a pending scene change takes
+  // effect; main-thread tasks run; actions step; updates then timers run;
+  // the autorelease pool drains. A stopped director runs no frame.
+  void mainLoop(float dt);
+  // A frame of the animation interval.
+  void mainLoop();
+
+  // The first scene enters at once when none runs yet; otherwise this is a
+  // replacement.
+  void runWithScene(Scene* scene);
+  // Takes effect at the start of the next frame; the last request wins.
+  void replaceScene(Scene* scene);
+  Scene* getRunningScene() const { return runningScene_; }
+  Scene* getNextScene() const { return nextScene_; }
+
+  void setOpenGLView(GLView* view);
+  GLView* getOpenGLView() const { return glView_; }
+  Size getWinSize() const;
+  Size getVisibleSize() const;
+  Vec2 getVisibleOrigin() const;
+
+  void setAnimationInterval(double interval);
+  double getAnimationInterval() const { return animationInterval_; }
+  void setProjection(Projection projection) { projection_ = projection; }
+  Projection getProjection() const { return projection_; }
+  void startAnimation() { animating_ = true; }
+  void stopAnimation() { animating_ = false; }
+  bool isAnimationRunning() const { return animating_; }
+  void setDisplayStats(bool on) { displayStats_ = on; }
+  bool isDisplayStats() const { return displayStats_; }
+  // Asks the launcher to end; the scene leaves at the next frame.
+  void end();
+  bool isEnded() const { return ended_; }
+
+  Scheduler* getScheduler() const { return scheduler_; }
+  ActionManager* getActionManager() const { return actionManager_; }
+  EventDispatcher* getEventDispatcher() const { return eventDispatcher_; }
+
+  uint64_t getTotalFrames() const { return totalFrames_; }
+  // Seconds of frame time since the epoch.
+  double getTotalTime() const { return totalTime_; }
+  double getEpoch() const { return epoch_; }
+  // The clock: epoch plus frame time.
+  double now() const { return epoch_ + totalTime_; }
+  // The last frame's time.
+  float getDeltaTime() const { return deltaTime_; }
+
+  Director(const Director&) = delete;
+  Director& operator=(const Director&) = delete;
+
+ private:
+  explicit Director(double epoch);
+  ~Director();
+  void applySceneChange();
+  void shutdown();
+
+  double epoch_;
+  double totalTime_ = 0.0;
+  uint64_t totalFrames_ = 0;
+  float deltaTime_ = 0.0f;
+  double animationInterval_ = 1.0 / 60.0;
+  Projection projection_ = Projection::DEFAULT;
+  bool animating_ = true;
+  bool displayStats_ = false;
+  bool ended_ = false;
+
+  Scene* runningScene_ = nullptr;
+  Scene* nextScene_ = nullptr;
+  GLView* glView_ = nullptr;
+  Scheduler* scheduler_ = nullptr;
+  ActionManager* actionManager_ = nullptr;
+  EventDispatcher* eventDispatcher_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,234 @@
+// Per-frame updates, interval timers and the main-thread queue.
+#include "engine/Scheduler.h"
+
+#include <algorithm>
+
+#include "engine/Director.h"
+#include "engine/Node.h"
+
+namespace engine {
+namespace {
+constexpr double EPS = 1e-5;
+}  // namespace
+
+Scheduler::~Scheduler() = default;
+
+// ---- per-frame updates -----------------------------------------------------
+
+void Scheduler::scheduleUpdate(Node* target, int priority) {
+  if (!target) return;
+  for (UpdateEntry& e : updates_) {
+    if (e.target == target && !e.removed) {
+      if (e.priority != priority) {
+        e.priority = priority;
+        if (iterating_ == 0)
+          std::stable_sort(updates_.begin(), updates_.end(),
+                           [](const UpdateEntry& a, const UpdateEntry& b) { return a.priority < b.priority; });
+      }
+      return;
+    }
+  }
+  UpdateEntry e{target, priority, order_++, frame_, false};
+  if (iterating_ > 0) {
+    // Kept in place while iterating; the list is re-sorted afterwards.
+    updates_.push_back(e);
+    return;
+  }
+  auto pos = std::upper_bound(updates_.begin(), updates_.end(), e,
+                              [](const UpdateEntry& a, const UpdateEntry& b) { return a.priority < b.priority; });
+  updates_.insert(pos, e);
+}
+
+void Scheduler::unscheduleUpdate(Node* target) {
+  for (UpdateEntry& e : updates_)
+    if (e.target == target) e.removed = true;
+  compact();
+}
+
+bool Scheduler::isUpdateScheduled(const Node* target) const {
+  for (const UpdateEntry& e : updates_)
+    if (e.target == target && !e.removed) return true;
+  return false;
+}
+
+// ---- timers --------------------------------------------------------------
+
+void Scheduler::schedule(const std::function<void(float)>& callback, void* target, float interval,
+                         unsigned int repeat, float delay, const std::string& key) {
+  if (!callback) return;
+  if (interval < 0.0f) interval = 0.0f;
+  if (delay < 0.0f) delay = 0.0f;
+  for (Timer& t : timers_) {
+    if (!t.removed && t.target == target && t.key == key) {
+      t.callback = callback;
+      t.interval = interval;
+      t.repeat = repeat;
+      t.delay = delay;
+      return;
+    }
+  }
+  Timer t;
+  t.callback = callback;
+  t.target = target;
+  t.key = key;
+  t.interval = interval;
+  t.repeat = repeat;
+  t.delay = delay;
+  t.elapsed = 0.0;
+  t.fired = 0;
+  t.delayDone = delay <= 0.0f;
+  t.startedFrame = frame_;
+  t.id = nextTimerId_++;
+  t.removed = false;
+  timers_.push_back(std::move(t));
+}
+
+void Scheduler::unschedule(const std::string& key, void* target) {
+  for (Timer& t : timers_)
+    if (!t.removed && t.target == target && t.key == key) t.removed = true;
+  compact();
+}
+
+bool Scheduler::isScheduled(const std::string& key, const void* target) const {
+  for (const Timer& t : timers_)
+    if (!t.removed && t.target == target && t.key == key) return true;
+  return false;
+}
+
+void Scheduler::unscheduleAllForTarget(void* target) {
+  for (Timer& t : timers_)
+    if (t.target == target) t.removed = true;
+  for (UpdateEntry& e : updates_)
+    if (e.target == target) e.removed = true;
+  compact();
+}
+
+void Scheduler::unscheduleAll() {
+  for (Timer& t : timers_) t.removed = true;
+  for (UpdateEntry& e : updates_) e.removed = true;
+  compact();
+}
+
+void Scheduler::compact() {
+  if (iterating_ > 0) return;
+  timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const Timer& t) { return t.removed; }),
+                timers_.end());
+  updates_.erase(std::remove_if(updates_.begin(), updates_.end(), [](const UpdateEntry& e) { return e.removed; }),
+                 updates_.end());
+}
+
+bool Scheduler::targetReady(void* target) {
+  // Only nodes are ever given as targets by the engine; a null target is a
+  // free-standing timer.
+  return !target || static_cast<Node*>(target)->isRunning();
+}
+
+// ---- the frame -------------------------------------------------------------
+
+void Scheduler::update(float dt) {
+  ++iterating_;
+  const size_t updateCount = updates_.size();
+  for (size_t i = 0; i < updateCount; ++i) {
+    if (updates_[i].removed || updates_[i].startedFrame >= frame_) continue;
+    Node* target = updates_[i].target;
+    if (!target->isRunning()) continue;
+    target->retain();
+    target->update(dt);
+    target->release();
+  }
+
+  const size_t timerCount = timers_.size();
+  for (size_t i = 0; i < timerCount; ++i) {
+    if (timers_[i].removed || timers_[i].startedFrame >= frame_) continue;
+    void* target = timers_[i].target;
+    if (!targetReady(target)) continue;
+    Node* node = static_cast<Node*>(target);
+    if (node) node->retain();
+    runTimer(timers_[i], dt);
+    if (node) node->release();
+  }
+  --iterating_;
+  if (iterating_ == 0) {
+    std::stable_sort(updates_.begin(), updates_.end(),
+                     [](const UpdateEntry& a, const UpdateEntry& b) { return a.priority < b.priority; });
+  }
+  compact();
+}
+
+// Returns false once the timer has ended. The timer is found again by id
+// after every call, because a callback may schedule more timers and move
+// the list.
+bool Scheduler::runTimer(Timer& timer, float dt) {
+  const uint64_t id = timer.id;
+  auto find = [this, id]() -> Timer* {
+    for (Timer& t : timers_)
+      if (t.id == id) return t.removed ? nullptr : &t;
+    return nullptr;
+  };
+  Timer* t = &timer;
+  t->elapsed += dt;
+  if (!t->delayDone) {
+    if (t->elapsed + EPS < t->delay) return true;
+    t->delayDone = true;
+    double fired = t->elapsed;
+    t->elapsed = std::max(0.0, t->elapsed - t->delay);
+    std::function<void(float)> fn = t->callback;
+    const bool last = t->repeat != Scheduler::REPEAT_FOREVER && t->fired >= t->repeat;
+    ++t->fired;
+    if (last) t->removed = true;
+    fn(static_cast<float>(fired));
+    t = find();
+    if (!t || last) return false;
+  }
+  if (t->interval <= 0.0f) {
+    // Every frame, with the frame's time.
+    double fired = t->elapsed;
+    t->elapsed = 0.0;
+    std::function<void(float)> fn = t->callback;
+    const bool last = t->repeat != Scheduler::REPEAT_FOREVER && t->fired >= t->repeat;
+    ++t->fired;
+    if (last) t->removed = true;
+    fn(static_cast<float>(fired));
+    return !last && find();
+  }
+  while (t->elapsed + EPS >= t->interval) {
+    t->elapsed = std::max(0.0, t->elapsed - t->interval);
+    std::function<void(float)> fn = t->callback;
+    const bool last = t->repeat != Scheduler::REPEAT_FOREVER && t->fired >= t->repeat;
+    ++t->fired;
+    if (last) t->removed = true;
+    fn(t->interval);
+    t = find();
+    if (!t || last) return false;
+  }
+  return true;
+}
+
+// ---- main-thread queue -------------------------------------------------
+
+void Scheduler::performFunctionInMainThread(std::function<void()> task) {
+  if (!task) return;
+  std::lock_guard<std::mutex> lock(queueMutex_);
+  queue_.push_back(std::move(task));
+}
+
+void Scheduler::runFunctionsInMainThread() {
+  std::vector<std::function<void()>> tasks;
+  {
+    std::lock_guard<std::mutex> lock(queueMutex_);
+    tasks.swap(queue_);
+  }
+  for (auto& task : tasks) task();
+}
+
+size_t Scheduler::pendingMainThreadTasks() const {
+  std::lock_guard<std::mutex> lock(queueMutex_);
+  return queue_.size();
+}
+
+void Scheduler::clearMainThreadTasks() {
+  std::lock_guard<std::mutex> lock(queueMutex_);
+  queue_.clear();
+}
+
+}  // namespace engine

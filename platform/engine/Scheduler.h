@@ -1,0 +1,101 @@
+// Per-frame updates, interval timers keyed by (target, key), the time scale
+// and the thread-safe queue of tasks for the main thread.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Node;
+
+class Scheduler {
+ public:
+  static constexpr unsigned int REPEAT_FOREVER = 0xffffffffu;
+
+  Scheduler() = default;
+  ~Scheduler();
+  Scheduler(const Scheduler&) = delete;
+  Scheduler& operator=(const Scheduler&) = delete;
+
+  // `target->update(dt)` once a frame, lower priority first, then in the
+  // order scheduled. Scheduling again only changes the priority.
+  void scheduleUpdate(Node* target, int priority);
+  void unscheduleUpdate(Node* target);
+  bool isUpdateScheduled(const Node* target) const;
+
+  // Calls `callback` every `interval` seconds (0: every frame) after an
+  // initial `delay`, `repeat` more times after the first (REPEAT_FOREVER for
+  // ever). A (target, key) scheduled again keeps its place and takes the new
+  // settings. A node target outside the running scene waits; a null target
+  // always runs.
+  void schedule(const std::function<void(float)>& callback, void* target, float interval,
+                unsigned int repeat, float delay, const std::string& key);
+  void schedule(const std::function<void(float)>& callback, void* target, float interval,
+                const std::string& key) {
+    schedule(callback, target, interval, REPEAT_FOREVER, 0.0f, key);
+  }
+  void unschedule(const std::string& key, void* target);
+  bool isScheduled(const std::string& key, const void* target) const;
+  void unscheduleAllForTarget(void* target);
+  void unscheduleAll();
+
+  // Scales the time actions, updates and timers see (the clock is not scaled).
+  void setTimeScale(float scale) { timeScale_ = scale; }
+  float getTimeScale() const { return timeScale_; }
+
+  // Thread-safe; tasks run first in, first out at the start of the next
+  // frame, after the scene change. Tasks queued while the queue drains wait
+  // for the frame after.
+  void performFunctionInMainThread(std::function<void()> task);
+  void runFunctionsInMainThread();
+  size_t pendingMainThreadTasks() const;
+  void clearMainThreadTasks();
+
+  // Called by the director at the start of each frame.
+  void beginFrame() { ++frame_; }
+  // Updates, then timers, with the scaled frame time.
+  void update(float dt);
+
+ private:
+  struct UpdateEntry {
+    Node* target;
+    int priority;
+    uint64_t order;
+    uint64_t startedFrame;
+    bool removed;
+  };
+  struct Timer {
+    std::function<void(float)> callback;
+    void* target;
+    std::string key;
+    float interval;
+    unsigned int repeat;
+    float delay;
+    double elapsed;
+    unsigned int fired;
+    bool delayDone;
+    uint64_t startedFrame;
+    uint64_t id;
+    bool removed;
+  };
+  static bool targetReady(void* target);
+  bool runTimer(Timer& timer, float dt);
+  void compact();
+
+  std::vector<UpdateEntry> updates_;
+  std::vector<Timer> timers_;
+  uint64_t order_ = 0;
+  uint64_t frame_ = 0;
+  uint64_t nextTimerId_ = 1;
+  int iterating_ = 0;
+  float timeScale_ = 1.0f;
+
+  mutable std::mutex queueMutex_;
+  std::vector<std::function<void()>> queue_;
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+// Runs actions side by side; lasts as long as the longest.
+#pragma once
+
+#include <concepts>
+#include <vector>
+
+#include "engine/ActionInterval.h"
+
+namespace engine {
+
+class Spawn : public ActionInterval {
+ public:
+  // Null entries (a trailing nullptr) are skipped. Null when nothing is left.
+  static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
+  template <typename... Actions>
+    requires(sizeof...(Actions) > 0 && (std::convertible_to<Actions, FiniteTimeAction*> && ...))
+  static Spawn* create(Actions... actions) {
+    return create(std::vector<FiniteTimeAction*>{static_cast<FiniteTimeAction*>(actions)...});
+  }
+  static Spawn* createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second);
+  ~Spawn() override;
+
+  void startWithTarget(Node* target) override;
+  void stop() override;
+  void update(float t) override;
+  Spawn* clone() const override;
+  Spawn* reverse() const override;
+
+  const std::vector<FiniteTimeAction*>& getActions() const { return actions_; }
+
+ protected:
+  Spawn() = default;
+  bool initWithActions(const std::vector<FiniteTimeAction*>& actions);
+
+  std::vector<FiniteTimeAction*> actions_;
+  std::vector<bool> finished_;
+};
+
+}  // namespace engine
