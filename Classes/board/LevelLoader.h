@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "board/SpawnCode.h"
 
@@ -68,6 +69,14 @@ class LevelLoader {
 
   // One layer of a tile-map document as layer-section text; no screen uses it.
   void parse_tmx_standard1(std::string& result, const std::string& layer, const std::string& document);
+
+  // Number conversions of the level text: the C library's decimal reading
+  // (leading blanks, a sign, the leading digits; anything else gives 0),
+  // saturated instead of overflowing.
+  static int64_t of_to_long(const std::string& text);
+  static int32_t of_to_int(const std::string& text);
+  // A line list: lines of at least 3 characters, each split at ",".
+  static std::vector<std::vector<std::string>> of_line_fields(const std::string& text);
 
  private:
   bool is_on_board(int64_t row, int64_t column) const;
