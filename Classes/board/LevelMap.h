@@ -74,4 +74,27 @@ class LevelMap {
   bool is_top_cell(int32_t row, int32_t column) const;
 
   // Further groups of operations follow, each in a block of its own.
+
+  // ---- automatic goal counts and the jelly-bear test (LevelMapTargets.cpp) ----
+  int32_t of_count_jelly() const;
+  int32_t of_count_jelly_bear() const;
+  int32_t of_count_cells_if_footcloth() const;
+  int32_t of_count_footcloth() const;
+  int32_t of_count_symbol(int symbol) const;
+  int32_t of_count_cells_to_clear() const;
+  int32_t of_cal_target_collect(int kind, int64_t& goal) const;
+  int32_t of_cal_target_stone_0(const std::string& levelText, int64_t& goal) const;
+  int32_t of_cal_target_stone_1(const std::string& levelText, int64_t& goal) const;
+  int32_t of_cal_target_stone_10(const std::string& levelText, int64_t& goal) const;
+  int32_t of_cal_target_stone_20(const std::string& levelText, int64_t& goal) const;
+  int32_t of_cal_target_hardstone1(const std::string& levelText, int64_t& goal) const;
+  int32_t of_cal_target_firefly(const std::string& levelText, int64_t& goal) const;
+  int32_t of_cal_target_movestone(const std::string& levelText, int64_t& goal) const;
+  int32_t of_cal_target_move_static_stone(const std::string& levelText, int64_t& goal) const;
+  int32_t of_cal_target_hard_move_stone(const std::string& levelText, int64_t& goal) const;
+  int32_t of_cal_target_chocolate(const std::string& levelText, int64_t& goal) const;
+  int32_t of_cal_target_lock(const std::string& levelText, int64_t& goal) const;
+  int32_t of_cal_target_oil(const std::string& levelText, int64_t& goal) const;
+  int32_t of_cal_target_bottle(const std::string& levelText, int64_t& goal) const;
+  bool is_bear_can_clear(int row, int column) const;
 };

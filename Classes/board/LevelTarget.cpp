@@ -227,7 +227,7 @@ int64_t LevelTarget::of_cal_score_type2(const Cell* before, const Cell* after, i
   return points;
 }
 
-int LevelTarget::of_cal_big(int32_t exchangeType) {
+int LevelTarget::of_cal_big(ExchangeType exchangeType) {
   switch (exchangeType) {
     case 2: progress.line_line += 1; break;
     case 3: progress.bomb_bomb += 1; break;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "board/ExchangeType.h"
 #include "board/TargetItem.h"
 
 class Cell;
@@ -63,7 +64,7 @@ class LevelTarget {
   // The points as the level's scoring rule wants them; also stored in points.
   int64_t of_cal_score_type2(const Cell* before, const Cell* after, int64_t& points);
   // Counts the combination of one swap; always 1.
-  int of_cal_big(int32_t exchangeType);
+  int of_cal_big(ExchangeType exchangeType);
   void of_add_score(int64_t points);
   // Goal minus progress (at least 0) for each entry of a fresh goal list.
   std::vector<int32_t> of_get_remaining_list();
@@ -77,7 +78,7 @@ class LevelTarget {
   // Pictures of the goals that of_cal / of_cal_big advanced with the same
   // arguments, one per unit of progress.
   std::vector<std::string> of_get_target_play_imgs(const Cell* before, const Cell* after) const;
-  std::vector<std::string> of_get_target_play_imgs_big(int32_t exchangeType) const;
+  std::vector<std::string> of_get_target_play_imgs_big(ExchangeType exchangeType) const;
 
   // 1 or 2, from "game_score_type" of "config/apple_setting".
   int64_t scoreType = 1;

@@ -129,7 +129,7 @@ std::vector<std::string> LevelTarget::of_get_target_play_imgs(const Cell* before
   return pictures;
 }
 
-std::vector<std::string> LevelTarget::of_get_target_play_imgs_big(int32_t exchangeType) const {
+std::vector<std::string> LevelTarget::of_get_target_play_imgs_big(ExchangeType exchangeType) const {
   switch (exchangeType) {
     case 2: return {"target_line_line.png"};
     case 3: return {"target_bomb_bomb.png"};
