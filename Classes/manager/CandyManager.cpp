@@ -1,0 +1,28 @@
+// The central manager's record, its defaults and sound playing.
+#include "manager/CandyManager.h"
+
+#include <cmath>
+
+#include "engine/Audio.h"
+#include "engine/Clock.h"
+
+// Created during static initialisation, before the engine exists; never deleted.
+CandyManager* g = new CandyManager();
+
+// The defaults are the member initialisers; the owned managers are created here.
+CandyManager::CandyManager() {}
+
+void CandyManager::play_sound(const std::string& path) {
+  if (!sound_on) return;
+  double now = engine::now();
+  if (std::fabs(sound_times[path] - now) <= 0.05) return;
+
+  std::string key = path;
+  if (path.find("/word/") != std::string::npos) {
+    // Voice lines share one slot so that two of them never overlap.
+    key = "/word/";
+    if (std::fabs(sound_times[key] - now) < 3.0) return;
+  }
+  engine::Audio::getInstance()->playEffect(path, false, 1.0f, 0.0f, 1.0f);
+  sound_times[key] = engine::now();
+}
