@@ -1,4 +1,5 @@
-// Timing of delays, calls and sequences on the virtual clock.
+// Timing of delays, calls and sequences on the virtual clock, and what
+// removal does to pending actions.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,8 @@
 using namespace engine;
 
 namespace {
+
+double elapsed() { return now() - candytest::kEpoch; }
 
 class ActionTiming : public candytest::WorldTest {
  protected:
@@ -23,11 +26,25 @@ class ActionTiming : public candytest::WorldTest {
   Node* node = nullptr;
 };
 
+// A node that counts its destructions, to see removal really frees it.
+struct Counted : Node {
+  static int alive;
+  Counted() { ++alive; }
+  ~Counted() override { --alive; }
+  ENGINE_CREATE_FUNC(Counted)
+};
+int Counted::alive = 0;
+
 TEST_F(ActionTiming, ClockStartsAtEpochAndIsConstantWithinAFrame) {
   EXPECT_DOUBLE_EQ(now(), candytest::kEpoch);
+  double seen = 0;
+  node->runAction(CallFunc::create([&] { seen = now(); }));
   test::frame();
-  EXPECT_NEAR(now() - candytest::kEpoch, 1.0 / 60.0, 1e-6);
+  EXPECT_NEAR(elapsed(), 1.0 / 60.0, 1e-6);
+  EXPECT_DOUBLE_EQ(seen, now());
   EXPECT_EQ(Director::getInstance()->getTotalFrames(), 1u);
+  EXPECT_EQ(test::advance(0.1), 6);
+  EXPECT_EQ(test::advance(0.18), 11);
 }
 
 TEST_F(ActionTiming, CallRunsInTheFrameAfterItWasStarted) {
@@ -37,16 +54,263 @@ TEST_F(ActionTiming, CallRunsInTheFrameAfterItWasStarted) {
   test::frame();
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+  test::frame();
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(ActionTiming, ActionStartedInsideAFrameWaitsForTheNext) {
+  std::vector<uint64_t> frames;
+  auto frameNo = [] { return Director::getInstance()->getTotalFrames(); };
+  // Started from a main-thread task (step 3) and from an action (step 4).
+  Director::getInstance()->getScheduler()->performFunctionInMainThread([&] {
+    node->runAction(CallFunc::create([&] { frames.push_back(frameNo()); }));
+  });
+  node->runAction(CallFunc::create([&] {
+    node->runAction(CallFunc::create([&] { frames.push_back(frameNo()); }));
+  }));
+  test::frame();
+  EXPECT_TRUE(frames.empty());
+  test::frame();
+  EXPECT_EQ(frames, (std::vector<uint64_t>{2, 2}));
 }
 
 TEST_F(ActionTiming, DelayCompletesInTheFrameItsTimeIsReached) {
-  std::vector<double> at;
-  node->runAction(Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { at.push_back(now()); }), nullptr));
+  struct Case {
+    float delay;
+    int frames;
+  };
+  for (Case c : {Case{0.1f, 6}, Case{0.5f, 30}, Case{1.0f / 60.0f, 1}, Case{0.0f, 1}, Case{0.25f, 15}}) {
+    SCOPED_TRACE(c.delay);
+    int fired = 0;
+    node->runAction(Sequence::create(DelayTime::create(c.delay), CallFunc::create([&] { ++fired; }), nullptr));
+    test::frames(c.frames - 1);
+    EXPECT_EQ(fired, 0);
+    test::frame();
+    EXPECT_EQ(fired, 1);
+    node->stopAllActions();
+  }
+}
+
+TEST_F(ActionTiming, CallsDueInOneFrameRunInStartOrder) {
+  std::vector<std::string> order;
+  Node* other = Node::create();
+  scene->addChild(other);
+  // Different nodes and different delays that all end in frame 6.
+  node->runAction(Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { order.push_back("a"); }), nullptr));
+  other->runAction(Sequence::create(DelayTime::create(0.09f), CallFunc::create([&] { order.push_back("b"); }), nullptr));
+  node->runAction(Sequence::create(DelayTime::create(0.095f), CallFunc::create([&] { order.push_back("c"); }), nullptr));
+  other->runAction(CallFunc::create([&] { order.push_back("first"); }));
   test::frames(5);
-  EXPECT_TRUE(at.empty());
+  EXPECT_EQ(order, (std::vector<std::string>{"first"}));
   test::frame();
-  ASSERT_EQ(at.size(), 1u);
-  EXPECT_NEAR(at[0] - candytest::kEpoch, 0.1, 1e-6);
+  EXPECT_EQ(order, (std::vector<std::string>{"first", "a", "b", "c"}));
+}
+
+TEST_F(ActionTiming, SequenceCarriesLeftoverTimeSoChainsDoNotDrift) {
+  // 0.035 s is 2.1 frames: each step alone would round up, the chain must not.
+  std::vector<double> at;
+  std::vector<FiniteTimeAction*> steps;
+  for (int i = 0; i < 12; ++i) {
+    steps.push_back(DelayTime::create(0.035f));
+    steps.push_back(CallFunc::create([&] { at.push_back(elapsed()); }));
+  }
+  node->runAction(Sequence::create(steps));
+  test::advance(1.0);
+  ASSERT_EQ(at.size(), 12u);
+  for (size_t i = 0; i < at.size(); ++i) {
+    double due = 0.035 * static_cast<double>(i + 1);
+    EXPECT_GE(at[i] + 1e-6, due) << i;
+    EXPECT_LT(at[i], due + 1.0 / 60.0) << i;
+  }
+  // Nested sequences and repeats carry it too.
+  at.clear();
+  node->runAction(Repeat::create(
+      Sequence::create(DelayTime::create(0.035f), CallFunc::create([&] { at.push_back(elapsed()); }), nullptr), 10));
+  double start = elapsed();
+  test::advance(1.0);
+  ASSERT_EQ(at.size(), 10u);
+  EXPECT_LT(at[9] - start, 0.35 + 1.0 / 60.0);
+  EXPECT_GE(at[9] - start + 1e-6, 0.35);
+}
+
+TEST_F(ActionTiming, MoveReachesItsTargetExactlyAndSpawnEndsWithTheLongest) {
+  node->setPosition(10, 20);
+  node->runAction(Spawn::create(MoveTo::create(0.5f, Vec2(110, 220)), FadeOut::create(0.25f),
+                                ScaleTo::create(1.0f, 2.0f), nullptr));
+  test::advance(0.25);
+  EXPECT_NEAR(node->getPositionX(), 60.0f, 0.5f);
+  EXPECT_EQ(node->getOpacity(), 0);
+  test::advance(0.25);
+  EXPECT_EQ(node->getPosition(), Vec2(110, 220));
+  EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+  test::advance(0.5);
+  EXPECT_FLOAT_EQ(node->getScale(), 2.0f);
+  EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionTiming, RepeatForeverKeepsGoingUntilStoppedByTag) {
+  int ticks = 0;
+  Action* forever = node->runAction(
+      RepeatForever::create(Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { ++ticks; }), nullptr)));
+  forever->setTag(7);
+  test::advance(1.0);
+  EXPECT_EQ(ticks, 10);
+  EXPECT_EQ(node->getActionByTag(7), forever);
+  node->stopActionByTag(7);
+  EXPECT_EQ(node->getActionByTag(7), nullptr);
+  test::advance(1.0);
+  EXPECT_EQ(ticks, 10);
+}
+
+TEST_F(ActionTiming, RemovalWithCleanupCancelsPendingCallsOfTheWholeSubtree) {
+  Node* child = Node::create();
+  node->addChild(child);
+  int calls = 0;
+  node->runAction(Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { ++calls; }), nullptr));
+  child->runAction(Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { ++calls; }), nullptr));
+  child->scheduleOnce([&](float) { ++calls; }, 0.1f, "later");
+  test::frame();
+  node->removeFromParent();
+  test::advance(0.5);
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(Director::getInstance()->getActionManager()->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionTiming, RemovalWithoutCleanupPausesActionsUntilTheNodeReturns) {
+  node->retain();
+  int calls = 0;
+  node->runAction(Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { ++calls; }), nullptr));
+  test::advance(0.05);
+  node->removeFromParentAndCleanup(false);
+  test::advance(0.5);
+  EXPECT_EQ(calls, 0);
+  scene->addChild(node);
+  node->release();
+  test::advance(0.05);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(ActionTiming, NodeMayRemoveItselfOrItsParentInsideItsOwnCallback) {
+  Counted* self = Counted::create();
+  node->addChild(self);
+  int after = 0;
+  self->runAction(Sequence::create(CallFunc::create([&] { self->removeFromParent(); }),
+                                   CallFunc::create([&] { ++after; }), nullptr));
+  Counted* parent = Counted::create();
+  Counted* kid = Counted::create();
+  parent->addChild(kid);
+  scene->addChild(parent);
+  kid->runAction(Sequence::create(DelayTime::create(0.05f), CallFunc::create([&] { parent->removeFromParent(); }),
+                                  nullptr));
+  Counted* removed = Counted::create();
+  scene->addChild(removed);
+  removed->runAction(Sequence::create(DelayTime::create(0.05f), RemoveSelf::create(), nullptr));
+  EXPECT_EQ(Counted::alive, 4);
+  test::advance(0.1);
+  EXPECT_EQ(after, 0);
+  EXPECT_EQ(Counted::alive, 0);
+  EXPECT_EQ(node->getChildrenCount(), 0u);
+  EXPECT_EQ(scene->getChildrenCount(), 1u);
+}
+
+TEST_F(ActionTiming, ActionsOfANodeOutsideTheSceneWait) {
+  Node* loose = Node::create();
+  loose->retain();
+  loose->runAction(MoveBy::create(0.1f, Vec2(100, 0)));
+  test::advance(0.2);
+  EXPECT_EQ(loose->getPositionX(), 0.0f);
+  scene->addChild(loose);
+  loose->release();
+  test::advance(0.1);
+  EXPECT_EQ(loose->getPositionX(), 100.0f);
+}
+
+TEST_F(ActionTiming, TimeScaleSpeedsActionsButNotTheClock) {
+  Director::getInstance()->getScheduler()->setTimeScale(2.0f);
+  bool done = false;
+  node->runAction(Sequence::create(DelayTime::create(0.2f), CallFunc::create([&] { done = true; }), nullptr));
+  test::advance(0.1);
+  EXPECT_TRUE(done);
+  EXPECT_NEAR(elapsed(), 0.1, 1e-6);
+}
+
+TEST_F(ActionTiming, StoppedDirectorRunsNoFrames) {
+  int calls = 0;
+  node->runAction(CallFunc::create([&] { ++calls; }));
+  Director::getInstance()->stopAnimation();
+  test::advance(1.0);
+  EXPECT_EQ(calls, 0);
+  EXPECT_DOUBLE_EQ(now(), candytest::kEpoch);
+  Director::getInstance()->startAnimation();
+  test::frame();
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(ActionTiming, ReversesUndoAndToActionsHaveNone) {
+  node->setPosition(50, 50);
+  auto* there = MoveBy::create(0.1f, Vec2(30, -20));
+  node->runAction(Sequence::create(there, there->reverse(), nullptr));
+  test::advance(0.2);
+  EXPECT_TRUE(node->getPosition().equals(Vec2(50, 50)));
+  EXPECT_EQ(MoveTo::create(0.1f, Vec2())->reverse(), nullptr);
+  EXPECT_EQ(Sequence::create(DelayTime::create(1.0f), MoveTo::create(1, Vec2()), nullptr)->reverse(), nullptr);
+}
+
+TEST_F(ActionTiming, BlinkPutsVisibilityBackAndShowHidePlaceAct) {
+  node->runAction(Blink::create(0.5f, 3));
+  test::advance(0.05);
+  EXPECT_FALSE(node->isVisible());
+  test::advance(0.45);
+  EXPECT_TRUE(node->isVisible());
+  node->runAction(Sequence::create(Hide::create(), Place::create(Vec2(5, 6)), nullptr));
+  test::frame();
+  EXPECT_FALSE(node->isVisible());
+  EXPECT_EQ(node->getPosition(), Vec2(5, 6));
+}
+
+TEST_F(ActionTiming, ProgressToMovesThePercentage) {
+  Node* sprite = Node::create();
+  sprite->setContentSize(Size(40, 10));
+  ProgressTimer* bar = ProgressTimer::create(sprite);
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->getContentSize(), Size(40, 10));
+  scene->addChild(bar);
+  bar->setPercentage(20);
+  bar->runAction(ProgressTo::create(0.5f, 70));
+  test::advance(0.25);
+  EXPECT_NEAR(bar->getPercentage(), 45.0f, 1.0f);
+  test::advance(0.25);
+  EXPECT_FLOAT_EQ(bar->getPercentage(), 70.0f);
+  bar->setPercentage(150);
+  EXPECT_FLOAT_EQ(bar->getPercentage(), 100.0f);
+  EXPECT_EQ(ProgressTimer::create(nullptr), nullptr);
+}
+
+// A game's own interval action: the subclassing surface must be enough.
+class Counter : public ActionInterval {
+ public:
+  static Counter* create(float d, std::vector<float>* seen) {
+    auto* c = new Counter();
+    c->initWithDuration(d);
+    c->seen_ = seen;
+    c->autorelease();
+    return c;
+  }
+  void update(float t) override { seen_->push_back(t); }
+  Counter* clone() const override { return create(duration_, seen_); }
+  Counter* reverse() const override { return clone(); }
+
+ private:
+  std::vector<float>* seen_ = nullptr;
+};
+
+TEST_F(ActionTiming, SubclassedIntervalSeesTimeFromNearZeroToOne) {
+  std::vector<float> seen;
+  node->runAction(Counter::create(0.05f, &seen));
+  test::advance(0.1);
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_NEAR(seen[0], 1.0f / 3.0f, 1e-4);
+  EXPECT_FLOAT_EQ(seen[2], 1.0f);
 }
 
 }  // namespace
