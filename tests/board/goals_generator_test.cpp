@@ -147,11 +147,24 @@ TEST_F(GoalsGenerator, TheBagFollowsTheMovesLeft) {
 }
 
 TEST_F(GoalsGenerator, BagsWithFewerThanThreeColoursAreNeverUsed) {
-  CellGenerator gen("[color_weight]0:0:0:0:0:0:9[color_weight][color_weight_tail_5]0:9:0[color_weight_tail_5]", 2);
-  int colour = 0, second = 1;
-  gen.of_get_weight_colors(2, 3, colour, second);
-  EXPECT_EQ(colour, 0);
-  EXPECT_EQ(second, 1);
+  CellGenerator gen("[color_weight]0:0:9:9:9:9[color_weight][color_weight_tail_5]0:0:0:9:0:0[color_weight_tail_5]", 6);
+  ASSERT_FALSE(gen.colorWeight.empty());
+  for (int moves : {3, 50}) {
+    int colour = 0, second = 1;
+    gen.of_get_weight_colors(2, moves, colour, second);
+    EXPECT_EQ(colour, 0);
+    EXPECT_EQ(second, 1);
+  }
+  // A two-colour level still fills its bag, but never draws from it.
+  CellGenerator two("[color_weight]0:9:0:0:0:0[color_weight]", 2);
+  EXPECT_EQ(two.colorWeight.size(), 9);
+  int zeros = 0;
+  for (int i = 0; i < 40; ++i) {
+    std::unique_ptr<Cell> cell(two.of_create_cell_by_new(2, 50, false, false));
+    EXPECT_TRUE(cell->symbol == 0 || cell->symbol == 1);
+    zeros += cell->symbol == 0 ? 1 : 0;
+  }
+  EXPECT_GT(zeros, 0);  // the bag would have given colour 1 only
 }
 
 TEST_F(GoalsGenerator, PlainRefillDrawsColourThenSecondColour) {
