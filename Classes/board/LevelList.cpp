@@ -1,0 +1,115 @@
+// The level list of a model and the player's saved progress on it.
+#include "board/LevelList.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "base/PF.h"
+#include "manager/CandyManager.h"
+
+namespace {
+
+std::string currentModel() { return g ? g->model : std::string(); }
+
+std::string progressKey(const std::string& model) { return "_qqq_rrr_wwww_zzz_1204" + model; }
+
+std::string levelFileName(const std::string& model, int64_t number) {
+  char digits[32];
+  std::snprintf(digits, sizeof digits, "%04lld", static_cast<long long>(number));
+  return "screen/guanqia_" + model + "/guanqia_" + model + "_" + digits + ".level";
+}
+
+// The C conversions the file was always read with, minus their undefined
+// behaviour on out-of-range text: atoi keeps the low 32 bits of strtol.
+int toInt(const std::string& text) {
+  return static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
+}
+int64_t toLong(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); }
+
+}  // namespace
+
+void LevelList::of_init(const std::string& configText) {
+  bossList = PF::key_format(configText, "boss");
+  PF::replaceall(bossList, "\n", ",");
+  bossList = "," + bossList + ",";
+
+  int64_t count = toLong(PF::key(configText, "level_count"));
+  const std::string model = currentModel();
+  entries.clear();
+  for (int64_t i = 1; i <= count; ++i) {
+    LevelEntry entry;
+    entry.number = i;
+    entry.fileName = levelFileName(model, i);
+    entries.push_back(entry);
+  }
+  if (!entries.empty()) entries[0].unlocked = true;
+}
+
+void LevelList::of_save() {
+  std::string text;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const LevelEntry& e = entries[i];
+    if (i > 0) text += "\n";
+    text += PF::tostring(e.number) + "," + (e.unlocked ? "true," : "false,") + PF::tostring(e.stars) + "," +
+            PF::tostring(e.bestScore) + "," + PF::tostring(e.counter) + "," + (e.flag ? "true" : "false");
+  }
+  PF::write_string(progressKey(currentModel()), text);
+}
+
+void LevelList::of_load() {
+  const std::string text = PF::read_string(progressKey(currentModel()));
+  if (text.size() <= 9) return;
+
+  const int64_t count = static_cast<int64_t>(entries.size());
+  for (const std::string& line : PF::spilt(text, "\n")) {
+    std::vector<std::string> fields = PF::spilt(line, ",");
+    if (fields.size() < 6) continue;
+    int n = toInt(fields[0]);
+    if (n < 1 || n > count) continue;
+    LevelEntry& e = entries[n - 1];
+    if (fields[1] == "true") e.unlocked = true;
+    e.stars = toInt(fields[2]);
+    e.bestScore = toLong(fields[3]);
+    e.counter = toInt(fields[4]);
+    if (fields[5] == "true") e.flag = true;
+  }
+  for (size_t i = 1; i < entries.size(); ++i) {
+    if (entries[i - 1].bestScore >= 1) entries[i].unlocked = true;
+  }
+}
+
+int LevelList::of_unlock(int index) {
+  if (index < 0 || index >= static_cast<int>(entries.size())) return 0;
+  if (entries[index].unlocked) return 0;
+  entries[index].unlocked = true;
+  of_save();
+  return 1;
+}
+
+int LevelList::of_get_last_unlocked() const {
+  for (int i = static_cast<int>(entries.size()) - 1; i >= 0; --i) {
+    if (entries[i].unlocked) return i;
+  }
+  return 0;
+}
+
+int LevelList::of_get_last_passed() const {
+  for (int i = static_cast<int>(entries.size()) - 1; i >= 0; --i) {
+    if (entries[i].unlocked && entries[i].bestScore >= 1) return i;
+  }
+  return -1;
+}
+
+int LevelList::of_get_next_level() const {
+  const int count = static_cast<int>(entries.size());
+  const int next = of_get_last_passed() + 1;
+  return next < count ? next : count - 1;
+}
+
+bool LevelList::is_valid_level(int64_t n) const {
+  return n > 0 && n < static_cast<int64_t>(entries.size());
+}
+
+bool LevelList::is_boss_level(int64_t level) const {
+  return bossList.find("," + PF::tostring(level) + ",") != std::string::npos;
+}
