@@ -52,10 +52,15 @@ bool Menu::initWithArray(const std::vector<MenuItem*>& items) {
 
 Menu::~Menu() {
   if (selectedItem_) selectedItem_->release();
-  if (listener_) {
-    Director::getInstance()->getEventDispatcher()->removeEventListener(listener_);
-    listener_->release();
-  }
+  // The node's own teardown drops its listener from the dispatcher.
+  if (listener_) listener_->release();
+}
+
+void Menu::onEnter() {
+  Layer::onEnter();
+  // A cleanup (a move to another parent) dropped the listener; take it back.
+  if (listener_ && !listener_->isRegistered())
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener_, this);
 }
 
 MenuItem* Menu::itemForTouch(Touch* touch) const {

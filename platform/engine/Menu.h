@@ -29,6 +29,7 @@ class Menu : public Layer {
   bool initWithArray(const std::vector<MenuItem*>& items);
   bool init() override;
   ~Menu() override;
+  void onEnter() override;
 
   void setEnabled(bool enabled) { enabled_ = enabled; }
   bool isEnabled() const { return enabled_; }

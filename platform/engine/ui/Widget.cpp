@@ -20,11 +20,16 @@ bool Widget::init() {
   return true;
 }
 
+// The node's own teardown drops its listeners from the dispatcher.
 Widget::~Widget() {
-  if (touchListener_) {
-    Director::getInstance()->getEventDispatcher()->removeEventListener(touchListener_);
-    touchListener_->release();
-  }
+  if (touchListener_) touchListener_->release();
+}
+
+void Widget::onEnter() {
+  Node::onEnter();
+  // A cleanup (a move to another parent) dropped the listener; take it back.
+  if (touchListener_ && !touchListener_->isRegistered())
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener_, this);
 }
 
 void Widget::setEnabled(bool enabled) {
@@ -59,7 +64,7 @@ void Widget::setTouchEnabled(bool enabled) {
     touchListener_->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
     dispatcher->addEventListenerWithSceneGraphPriority(touchListener_, this);
   } else if (touchListener_) {
-    dispatcher->removeEventListener(touchListener_);
+    if (touchListener_->isRegistered()) dispatcher->removeEventListener(touchListener_);
     touchListener_->release();
     touchListener_ = nullptr;
   }

@@ -59,6 +59,7 @@ class Widget : public Node {
   bool isIgnoreContentAdaptWithSize() const { return ignoreContentAdapt_; }
 
   void setContentSize(const Size& size) override;
+  void onEnter() override;
 
   // A picture a widget shows: a file or a sprite frame, held while shown.
   class Picture {
