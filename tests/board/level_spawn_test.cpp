@@ -66,9 +66,10 @@ TEST_F(LevelSpawnTest, RandomSpecialsDrawOnlyTheirKinds) {
     int kind = q[i] / 10 * 10;
     int colour = q[i] % 10;
     EXPECT_LT(colour, 6);
-    if (i < 40) EXPECT_TRUE(kind == 9010 || kind == 9020) << q[i];
-    else if (i < 80) EXPECT_TRUE(kind == 9010 || kind == 9020 || kind == 9040 || kind == 9060) << q[i];
-    else EXPECT_TRUE(kind == 9010 || kind == 9020 || kind == 9040 || kind == 9050 || kind == 9060) << q[i];
+    bool line = kind == 9010 || kind == 9020;
+    bool four = line || kind == 9040 || kind == 9060;
+    bool five = four || kind == 9050;
+    EXPECT_TRUE(i < 40 ? line : i < 80 ? four : five) << q[i];
     colour_bomb = colour_bomb || kind == 9050;
   }
   EXPECT_TRUE(colour_bomb);
