@@ -1,7 +1,9 @@
 // The director: the clock, the frame order and the running scene.
 #include "engine/Director.h"
 
+#include <atomic>
 #include <chrono>
+#include <mutex>
 
 #include "engine/ActionManager.h"
 #include "engine/AutoreleasePool.h"
@@ -14,7 +16,9 @@
 namespace engine {
 namespace {
 
-Director* g_director = nullptr;
+// Made once and never freed: host threads may hold it at any time.
+std::atomic<Director*> g_director{nullptr};
+std::mutex g_makeMutex;
 
 double realSeconds() {
   using namespace std::chrono;
@@ -26,21 +30,40 @@ double realSeconds() {
 double now() { return Director::getInstance()->now(); }
 
 Director* Director::getInstance() {
-  if (!g_director) g_director = new Director(realSeconds());
-  return g_director;
+  Director* d = g_director.load(std::memory_order_acquire);
+  if (d) return d;
+  std::lock_guard<std::mutex> lock(g_makeMutex);
+  d = g_director.load(std::memory_order_relaxed);
+  if (!d) {
+    d = new Director(realSeconds());
+    g_director.store(d, std::memory_order_release);
+  }
+  return d;
 }
 
-Director* Director::getInstanceIfExists() { return g_director; }
+Director* Director::getInstanceIfExists() { return g_director.load(std::memory_order_acquire); }
 
 void Director::resetForTest(double epoch) {
-  if (g_director) {
-    Director* old = g_director;
-    old->shutdown();
-    g_director = nullptr;
-    delete old;
-  }
-  AutoreleasePool::getInstance()->clear();
-  g_director = new Director(epoch);
+  Director* d = getInstance();
+  d->shutdown();
+  d->restart(epoch);
+}
+
+void Director::restart(double epoch) {
+  delete eventDispatcher_;
+  delete actionManager_;
+  eventDispatcher_ = new EventDispatcher();
+  actionManager_ = new ActionManager();
+  scheduler_->resetForTest();
+  epoch_ = epoch;
+  totalTime_ = 0.0;
+  totalFrames_ = 0;
+  deltaTime_ = 0.0f;
+  animationInterval_ = 1.0 / 60.0;
+  projection_ = Projection::DEFAULT;
+  animating_ = true;
+  displayStats_ = false;
+  ended_ = false;
 }
 
 Director::Director(double epoch)
@@ -48,12 +71,6 @@ Director::Director(double epoch)
       scheduler_(new Scheduler()),
       actionManager_(new ActionManager()),
       eventDispatcher_(new EventDispatcher()) {}
-
-Director::~Director() {
-  delete eventDispatcher_;
-  delete actionManager_;
-  delete scheduler_;
-}
 
 // Scenes leave and are released while the subsystems still exist, so that
 // node destructors can unregister themselves.

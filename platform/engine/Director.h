@@ -22,8 +22,10 @@ class Director {
   static Director* getInstance();
   // The director if one exists; never creates one.
   static Director* getInstanceIfExists();
-  // Throws the director away (the running scene leaves and is released) and
-  // starts a fresh one whose clock reads `epoch`.
+  // Puts the director back to its first state (the running scene leaves
+  // and is released; fresh action manager and dispatcher, an emptied
+  // scheduler, no view) with a clock reading `epoch`. The director object
+  // itself stays, so a host thread holding it can still queue tasks.
   static void resetForTest(double epoch);
 
   // One frame: the clock advances by dt; a pending scene change takes
@@ -78,9 +80,10 @@ class Director {
 
  private:
   explicit Director(double epoch);
-  ~Director();
+  ~Director() = delete;
   void applySceneChange();
   void shutdown();
+  void restart(double epoch);
 
   double epoch_;
   double totalTime_ = 0.0;

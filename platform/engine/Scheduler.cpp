@@ -13,6 +13,16 @@ constexpr double EPS = 1e-5;
 
 Scheduler::~Scheduler() = default;
 
+void Scheduler::resetForTest() {
+  updates_.clear();
+  timers_.clear();
+  order_ = 0;
+  frame_ = 0;
+  iterating_ = 0;
+  timeScale_ = 1.0f;
+  clearMainThreadTasks();
+}
+
 // ---- per-frame updates -----------------------------------------------------
 
 void Scheduler::scheduleUpdate(Node* target, int priority) {

@@ -55,6 +55,9 @@ class Scheduler {
   size_t pendingMainThreadTasks() const;
   void clearMainThreadTasks();
 
+  // Forgets every update, timer and queued task; time scale back to 1.
+  void resetForTest();
+
   // Called by the director at the start of each frame.
   void beginFrame() { ++frame_; }
   // Updates, then timers, with the scaled frame time.
