@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "manager/CandyManager.h"
+
 namespace {
 
 std::string num(int32_t v) { return std::to_string(v); }
@@ -145,8 +147,9 @@ std::string Cell::of_get_tool_ani_name() const {
 }
 
 namespace {
-// Numbers the debug lines; only ever read by the debug line itself.
-int32_t debug_line_count = 0;
+// The manager numbers the debug lines; this one only stands in while it does
+// not exist yet (a line asked for during static initialisation).
+int32_t fallback_line_count = 0;
 
 std::string pos_list(const std::vector<CellPos>& list) {
   std::string s = "[";
@@ -156,9 +159,10 @@ std::string pos_list(const std::vector<CellPos>& list) {
 }  // namespace
 
 std::string Cell::my_func_to_string(int32_t row, int32_t column) const {
-  std::string s = num(debug_line_count) + ":(" + num(row) + "," + num(column) + ")-symbol=" +
+  int32_t& counter = g != nullptr ? g->debug_line_count : fallback_line_count;
+  std::string s = num(counter) + ":(" + num(row) + "," + num(column) + ")-symbol=" +
                   num(symbol) + "-tool=" + num(tool) + "-list_from=" + pos_list(list_from) +
                   "-list_to=" + pos_list(list_to) + "\n";
-  ++debug_line_count;
+  ++counter;
   return s;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/Cell.h"
+#include "manager/CandyManager.h"
 
 namespace {
 
@@ -91,19 +92,17 @@ TEST(CellPictureTest, NamesByContent) {
   }
 }
 
-TEST(CellPictureTest, DebugLineNumbersItself) {
+TEST(CellPictureTest, DebugLineTakesTheManagersNumber) {
+  ASSERT_NE(g, nullptr);
+  g->debug_line_count = 41;
   Cell c;
   c.symbol = 3;
   c.tool = 1;
   c.list_from = {CellPos(2, 3)};
   c.list_to = {CellPos(0, 1), CellPos(-1, 4)};
-  const std::string first = c.my_func_to_string(5, 6);
-  const std::string second = c.my_func_to_string(5, 6);
-  const std::string tail = ":(5,6)-symbol=3-tool=1-list_from=[(2,3)]-list_to=[(0,1)(-1,4)]\n";
-  ASSERT_GT(first.size(), tail.size());
-  EXPECT_EQ(first.substr(first.size() - tail.size()), tail);
-  const int n = std::stoi(first);
-  EXPECT_EQ(second, std::to_string(n + 1) + tail);
+  EXPECT_EQ(c.my_func_to_string(5, 6), "41:(5,6)-symbol=3-tool=1-list_from=[(2,3)]-list_to=[(0,1)(-1,4)]\n");
+  EXPECT_EQ(Cell().my_func_to_string(0, 0), "42:(0,0)-symbol=-1-tool=0-list_from=[]-list_to=[]\n");
+  EXPECT_EQ(g->debug_line_count, 43);
 }
 
 }  // namespace
