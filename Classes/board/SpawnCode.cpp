@@ -2,6 +2,7 @@
 #include "board/SpawnCode.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 
 #include "board/LevelLoader.h"
@@ -34,7 +35,8 @@ SpawnCode of_parse_spawn_code(const std::string& field, int32_t colors) {
   if (field == "T6") return 9060 + c;
   if (field == "T11") return 9110 + c;
   if (field == "T12") return 9120 + c;
-  if (field.size() >= 2 && field[0] == 'B') {
+  if (field.size() >= 2 && field[0] == 'B' &&
+      (std::isdigit(static_cast<unsigned char>(field[1])) || field[1] == '-' || field[1] == '+')) {
     int64_t n = std::clamp<int64_t>(LevelLoader::of_to_long(field.substr(1)), 5, 30);
     return 8000 + 100 * c + static_cast<int32_t>(n);
   }

@@ -163,6 +163,9 @@ const std::function<void(const LevelMap&)> kChecks[kLevels] = {
       EXPECT_EQ(at(b, 0, 0).bigstone_hits, 9);
       EXPECT_EQ(at(b, 1, 1).bigstone_row, 0);
       EXPECT_EQ(at(b, 0, 7).bigstone_anchor, 1);
+      EXPECT_EQ(at(b, 1, 8).bigstone_type, 3);
+      EXPECT_EQ(at(b, 7, 5).bigstone_type, 7);
+      EXPECT_EQ(at(b, 7, 5).bigstone_row, 5);
       EXPECT_EQ(at(b, 2, 2).bigstone_type, 5);
       EXPECT_EQ(at(b, 2, 2).bigstone_hits, 16);
       EXPECT_EQ(at(b, 3, 3).bigstone_row, 2);

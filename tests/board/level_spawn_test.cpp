@@ -33,8 +33,8 @@ class LevelSpawnTest : public candytest::WorldTest {
 bool in(SpawnCode code, SpawnCode base, int count = 6) { return code >= base && code < base + count; }
 
 TEST_F(LevelSpawnTest, CodesOfAQueueLine) {
-  auto q = queue("8,3,*,X,T4,J,K,O,P,Q,R,V,W,Y,T1,T2,T6,T11,T12,1234,,b12,B12,B2,B99");
-  ASSERT_EQ(q.size(), 23u);
+  auto q = queue("8,3,*,X,T4,J,K,O,P,Q,R,V,W,Y,T1,T2,T6,T11,T12,1234,,b12,B12,B2,B99,Bx,B");
+  ASSERT_EQ(q.size(), 25u);
   EXPECT_TRUE(in(q[0], 0));
   EXPECT_EQ(q[1], 12);
   EXPECT_TRUE(in(q[2], 9040));
@@ -56,6 +56,8 @@ TEST_F(LevelSpawnTest, CodesOfAQueueLine) {
   EXPECT_EQ(q[20] % 100, 12);
   EXPECT_EQ(q[21] % 100, 5);
   EXPECT_EQ(q[22] % 100, 30);
+  EXPECT_EQ(q[23], 0);  // "B" without a number is no timer bomb
+  EXPECT_EQ(q[24], 0);
 }
 
 TEST_F(LevelSpawnTest, RandomSpecialsDrawOnlyTheirKinds) {
