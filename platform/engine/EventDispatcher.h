@@ -23,7 +23,7 @@ class EventDispatcher {
   EventDispatcher& operator=(const EventDispatcher&) = delete;
 
   // Retains the listener; it hears events while its node is in the running
-  // scene and visible with all its ancestors.
+  // scene (hidden nodes too: hit tests are the listener's business).
   void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
   void removeEventListener(EventListener* listener);
   void removeEventListenersForTarget(Node* node, bool recursive = false);
