@@ -154,7 +154,7 @@ void Scheduler::update(float dt) {
     if (!targetReady(target)) continue;
     Node* node = static_cast<Node*>(target);
     if (node) node->retain();
-    runTimer(timers_[i], dt);
+    runTimer(i, dt);
     if (node) node->release();
   }
   --iterating_;
@@ -165,17 +165,16 @@ void Scheduler::update(float dt) {
   compact();
 }
 
-// Returns false once the timer has ended. The timer is found again by id
-// after every call, because a callback may schedule more timers and move
-// the list.
-bool Scheduler::runTimer(Timer& timer, float dt) {
-  const uint64_t id = timer.id;
-  auto find = [this, id]() -> Timer* {
-    for (Timer& t : timers_)
-      if (t.id == id) return t.removed ? nullptr : &t;
-    return nullptr;
+// Returns false once the timer has ended. The timer is looked up again by
+// index after every call: a callback may schedule more timers and move the
+// list, but nothing is erased while timers run.
+bool Scheduler::runTimer(size_t index, float dt) {
+  const uint64_t id = timers_[index].id;
+  auto find = [this, index, id]() -> Timer* {
+    Timer& t = timers_[index];
+    return t.id == id && !t.removed ? &t : nullptr;
   };
-  Timer* t = &timer;
+  Timer* t = &timers_[index];
   t->elapsed += dt;
   if (!t->delayDone) {
     if (t->elapsed + EPS < t->delay) return true;

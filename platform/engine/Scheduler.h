@@ -86,7 +86,7 @@ class Scheduler {
     bool removed;
   };
   static bool targetReady(void* target);
-  bool runTimer(Timer& timer, float dt);
+  bool runTimer(size_t index, float dt);
   void compact();
 
   std::vector<UpdateEntry> updates_;
