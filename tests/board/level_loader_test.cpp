@@ -243,6 +243,15 @@ TEST_F(LevelLoaderTest, ObstaclesOverTheContent) {
   EXPECT_EQ(at(*b, 3, 2).move_kind, 2);
 }
 
+TEST_F(LevelLoaderTest, ChargeStoneWithoutToolTextReleasesABomb) {
+  auto b = board(4, 3, section("charge_need_color", grid({"ZZZ", "ZZZ", "ZZZ", "1Z9"})));
+  EXPECT_EQ(at(*b, 0, 0).stone, 40);
+  EXPECT_EQ(at(*b, 0, 0).stone_color, 1);
+  EXPECT_EQ(at(*b, 0, 0).charge_tool, 4);
+  EXPECT_EQ(at(*b, 0, 0).stone_layers, 101);  // no charge need in the level: 100
+  EXPECT_NE(at(*b, 0, 2).stone, 40);          // 9 is no colour
+}
+
 TEST_F(LevelLoaderTest, CakeBombsAreNeverOverwritten) {
   auto b = board(4, 4,
                  section("symbol", grid({"*,*,*,*", "*,*,*,*", "*,*,*,*", "g,*,*,*"})) +
