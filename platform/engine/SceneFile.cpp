@@ -272,7 +272,8 @@ Node* Reader::build(const Value& obj, int depth) {
   if (!text(obj, "kind", kind)) return nullptr;
   Node* node = make(kind, obj, depth);
   if (!node) return nullptr;
-  // Held while the children are read: a failure below drops the whole tree.
+  // Every kind comes autoreleased; the extra hold covers the children's
+  // reading, and a failure below drops the whole tree.
   node->retain();
   bool ok = common(node, obj) && special(node, obj);
   if (ok) {
@@ -307,7 +308,6 @@ Node* Reader::build(const Value& obj, int depth) {
     node->release();
     return nullptr;
   }
-  node->autorelease();
   node->release();
   return node;
 }
