@@ -11,7 +11,9 @@
 class ResourceFileUtils : public engine::FileUtils {
  public:
   // Replaces the engine's file utilities with this class, keeping the search
-  // paths and writable folder already set.
+  // paths and writable folder already set. The relations table is read by
+  // the first name resolution after this, so the asset search paths must be
+  // in place before anything (asset or setting file) is read.
   static ResourceFileUtils* install();
 
   ResourceFileUtils();
