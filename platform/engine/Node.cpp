@@ -340,7 +340,7 @@ void Node::schedule(const std::function<void(float)>& callback, float interval, 
 
 void Node::schedule(const std::function<void(float)>& callback, float interval, unsigned repeat, float delay,
                     const std::string& key) {
-  Director::getInstance()->getScheduler()->schedule(callback, this, interval, repeat, delay, key);
+  Director::getInstance()->getScheduler()->schedule(callback, static_cast<Node*>(this), interval, repeat, delay, key);
 }
 
 void Node::schedule(const std::function<void(float)>& callback, const std::string& key) {

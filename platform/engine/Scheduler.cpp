@@ -65,12 +65,23 @@ bool Scheduler::isUpdateScheduled(const Node* target) const {
 
 void Scheduler::schedule(const std::function<void(float)>& callback, void* target, float interval,
                          unsigned int repeat, float delay, const std::string& key) {
+  addTimer(callback, target, nullptr, interval, repeat, delay, key);
+}
+
+void Scheduler::schedule(const std::function<void(float)>& callback, Node* target, float interval,
+                         unsigned int repeat, float delay, const std::string& key) {
+  addTimer(callback, target, target, interval, repeat, delay, key);
+}
+
+void Scheduler::addTimer(const std::function<void(float)>& callback, void* target, Node* node, float interval,
+                         unsigned int repeat, float delay, const std::string& key) {
   if (!callback) return;
   if (interval < 0.0f) interval = 0.0f;
   if (delay < 0.0f) delay = 0.0f;
   for (Timer& t : timers_) {
     if (!t.removed && t.target == target && t.key == key) {
       t.callback = callback;
+      t.node = node;
       t.interval = interval;
       t.repeat = repeat;
       t.delay = delay;
@@ -80,6 +91,7 @@ void Scheduler::schedule(const std::function<void(float)>& callback, void* targe
   Timer t;
   t.callback = callback;
   t.target = target;
+  t.node = node;
   t.key = key;
   t.interval = interval;
   t.repeat = repeat;
@@ -127,12 +139,6 @@ void Scheduler::compact() {
                  updates_.end());
 }
 
-bool Scheduler::targetReady(void* target) {
-  // Only nodes are ever given as targets by the engine; a null target is a
-  // free-standing timer.
-  return !target || static_cast<Node*>(target)->isRunning();
-}
-
 // ---- the frame -------------------------------------------------------------
 
 void Scheduler::update(float dt) {
@@ -150,9 +156,8 @@ void Scheduler::update(float dt) {
   const size_t timerCount = timers_.size();
   for (size_t i = 0; i < timerCount; ++i) {
     if (timers_[i].removed || timers_[i].startedFrame >= frame_) continue;
-    void* target = timers_[i].target;
-    if (!targetReady(target)) continue;
-    Node* node = static_cast<Node*>(target);
+    Node* node = timers_[i].node;
+    if (node && !node->isRunning()) continue;
     if (node) node->retain();
     runTimer(i, dt);
     if (node) node->release();

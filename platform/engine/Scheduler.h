@@ -2,6 +2,7 @@
 // and the thread-safe queue of tasks for the main thread.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -30,10 +31,25 @@ class Scheduler {
   // Calls `callback` every `interval` seconds (0: every frame) after an
   // initial `delay`, `repeat` more times after the first (REPEAT_FOREVER for
   // ever). A (target, key) scheduled again keeps its place and takes the new
-  // settings. A node target outside the running scene waits; a null target
-  // always runs.
+  // settings. Any target is only a key and always runs; a node target waits
+  // while it is outside the running scene.
   void schedule(const std::function<void(float)>& callback, void* target, float interval,
                 unsigned int repeat, float delay, const std::string& key);
+  void schedule(const std::function<void(float)>& callback, Node* target, float interval,
+                unsigned int repeat, float delay, const std::string& key);
+  void schedule(const std::function<void(float)>& callback, Node* target, float interval,
+                const std::string& key) {
+    schedule(callback, target, interval, REPEAT_FOREVER, 0.0f, key);
+  }
+  // A timer of no object.
+  void schedule(const std::function<void(float)>& callback, std::nullptr_t, float interval,
+                unsigned int repeat, float delay, const std::string& key) {
+    schedule(callback, static_cast<void*>(nullptr), interval, repeat, delay, key);
+  }
+  void schedule(const std::function<void(float)>& callback, std::nullptr_t, float interval,
+                const std::string& key) {
+    schedule(callback, static_cast<void*>(nullptr), interval, REPEAT_FOREVER, 0.0f, key);
+  }
   void schedule(const std::function<void(float)>& callback, void* target, float interval,
                 const std::string& key) {
     schedule(callback, target, interval, REPEAT_FOREVER, 0.0f, key);
@@ -74,6 +90,7 @@ class Scheduler {
   struct Timer {
     std::function<void(float)> callback;
     void* target;
+    Node* node;
     std::string key;
     float interval;
     unsigned int repeat;
@@ -85,7 +102,8 @@ class Scheduler {
     uint64_t id;
     bool removed;
   };
-  static bool targetReady(void* target);
+  void addTimer(const std::function<void(float)>& callback, void* target, Node* node, float interval,
+                unsigned int repeat, float delay, const std::string& key);
   bool runTimer(size_t index, float dt);
   void compact();
 

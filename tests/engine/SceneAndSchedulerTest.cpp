@@ -314,3 +314,24 @@ TEST_F(SceneAndScheduler, ViewPoliciesSetVisibleSizeAndOrigin) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SceneAndScheduler, TimerOfAPlainObjectRunsWithoutAScene) {
+  struct Manager {
+    int ticks = 0;
+  } manager;
+  Scheduler* s = Director::getInstance()->getScheduler();
+  s->schedule([&](float) { ++manager.ticks; }, &manager, 0.5f, "save");
+  test::advance(1.0);
+  EXPECT_EQ(manager.ticks, 2);
+  EXPECT_TRUE(s->isScheduled("save", &manager));
+  s->unscheduleAllForTarget(&manager);
+  int free = 0;
+  s->schedule([&](float) { ++free; }, nullptr, 0.0f, "free");
+  test::advance(1.0);
+  EXPECT_EQ(manager.ticks, 2);
+  EXPECT_EQ(free, 60);
+}
+
+}  // namespace
