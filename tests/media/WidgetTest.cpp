@@ -284,6 +284,30 @@ TEST_F(WidgetTest, ScrollViewDragsWithinItsContent) {
   EXPECT_EQ(view->getInnerContainerPosition(), Vec2(0, -200));
 }
 
+TEST_F(WidgetTest, ButtonsScrolledOutOfAScrollViewTakeNoTouch) {
+  auto* view = engine::ui::ScrollView::create();
+  view->setContentSize(Size(200, 200));
+  view->setInnerContainerSize(Size(200, 600));
+  view->setPosition(Vec2(100, 100));
+  scene->addChild(view);
+  int shown = 0, hidden = 0;
+  Button* inside = Button::create("media/button_normal.png");
+  inside->setPosition(Vec2(100, 500));  // inner y -400: at 100 in the view
+  inside->addClickEventListener([&](engine::Ref*) { ++shown; });
+  Button* outside = Button::create("media/button_normal.png");
+  outside->setPosition(Vec2(100, 100));  // at -300 in the view: below it
+  outside->addClickEventListener([&](engine::Ref*) { ++hidden; });
+  view->addChild(inside);
+  view->addChild(outside);
+  test::tapNode(inside);
+  test::tapNode(outside);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(hidden, 0);
+  view->jumpToBottom();
+  test::tapNode(outside);
+  EXPECT_EQ(hidden, 1);
+}
+
 TEST_F(WidgetTest, ListViewEditsKeepTheLayout) {
   auto* list = engine::ui::ListView::create();
   list->setContentSize(Size(100, 100));

@@ -1,6 +1,8 @@
 // Widget states and touch handling.
 #include "engine/ui/Widget.h"
 
+#include "engine/ui/Layout.h"
+
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerTouchOneByOne.h"
@@ -92,10 +94,19 @@ void Widget::adaptSizeTo(const Size& pictureSize) {
   adapting_ = false;
 }
 
+bool Widget::isClippingParentContainsPoint(const Vec2& worldPoint) const {
+  for (Node* up = getParent(); up; up = up->getParent()) {
+    auto* layout = dynamic_cast<Layout*>(up);
+    if (layout && layout->isClippingEnabled() && !layout->hitTest(worldPoint)) return false;
+  }
+  return true;
+}
+
 bool Widget::onTouchBegan(Touch* touch, Event*) {
   if (!enabled_ || !touchEnabled_ || !isVisibleInTree()) return false;
   touchBegan_ = touch->getLocation();
-  if (!hitTest(touchBegan_)) return false;
+  // A part scrolled out of a clipping container cannot be touched.
+  if (!hitTest(touchBegan_) || !isClippingParentContainsPoint(touchBegan_)) return false;
   // A callback may remove the widget: keep it alive to the end.
   retain();
   setHighlighted(true);

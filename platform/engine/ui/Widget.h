@@ -49,6 +49,8 @@ class Widget : public Node {
 
   // Whether a world point lies inside the widget's content rectangle.
   virtual bool hitTest(const Vec2& worldPoint) const;
+  // False when a clipping container above hides the point.
+  bool isClippingParentContainsPoint(const Vec2& worldPoint) const;
 
   const Vec2& getTouchBeganPosition() const { return touchBegan_; }
   const Vec2& getTouchMovePosition() const { return touchMoved_; }
