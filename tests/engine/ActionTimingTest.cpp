@@ -2,6 +2,7 @@
 // removal does to pending actions.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -311,6 +312,55 @@ TEST_F(ActionTiming, SubclassedIntervalSeesTimeFromNearZeroToOne) {
   ASSERT_EQ(seen.size(), 3u);
   EXPECT_NEAR(seen[0], 1.0f / 3.0f, 1e-4);
   EXPECT_FLOAT_EQ(seen[2], 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ActionTiming, InstantCompositesFireInTheirFirstStep) {
+  struct Case {
+    const char* name;
+    std::function<Action*(std::function<void()>)> make;
+    std::vector<int> perFrame;  // calls seen after each of three frames
+  };
+  auto call = [](std::function<void()> f) { return CallFunc::create(f); };
+  const Case cases[] = {
+      {"repeat of a call", [&](auto f) { return Repeat::create(call(f), 3); }, {3, 3, 3}},
+      {"forever of a call", [&](auto f) { return RepeatForever::create(Sequence::create(call(f), nullptr)); },
+       {1, 2, 3}},
+      {"sequence of calls", [&](auto f) { return Sequence::create(call(f), call(f), nullptr); }, {2, 2, 2}},
+      {"spawn with a call", [&](auto f) { return Spawn::create(call(f), DelayTime::create(1.0f), nullptr); },
+       {1, 1, 1}},
+      {"stop inside the first call",
+       [&](auto f) {
+         return Sequence::create(call([this, f] {
+                                   f();
+                                   node->stopAllActions();
+                                 }),
+                                 call(f), nullptr);
+       },
+       {1, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int calls = 0;
+    node->runAction(c.make([&calls] { ++calls; }));
+    std::vector<int> seen;
+    for (int i = 0; i < 3; ++i) {
+      test::frame();
+      seen.push_back(calls);
+    }
+    EXPECT_EQ(seen, c.perFrame);
+    node->stopAllActions();
+  }
+}
+
+TEST_F(ActionTiming, SameActionCannotRunTwice) {
+  Action* move = node->runAction(MoveBy::create(1.0f, Vec2(10, 0)));
+  node->runAction(move);
+  EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+  EXPECT_EQ(node->runAction(nullptr), nullptr);
 }
 
 }  // namespace
