@@ -32,6 +32,12 @@ using ui::Widget;
 
 const char* const kTooDeep = "nesting too deep";
 
+// The member's value, or null (through HasMember, so that no member
+// iterators are compared here).
+const Value* memberOf(const Value& obj, const char* key) {
+  return obj.IsObject() && obj.HasMember(key) ? &obj[key] : nullptr;
+}
+
 // One load: the file name for log lines and the first problem found.
 struct Reader {
   std::string file;
@@ -42,10 +48,7 @@ struct Reader {
     return false;
   }
 
-  const Value* member(const Value& obj, const char* key) {
-    auto it = obj.FindMember(key);
-    return it == obj.MemberEnd() ? nullptr : &it->value;
-  }
+  const Value* member(const Value& obj, const char* key) { return memberOf(obj, key); }
 
   // Each reader leaves `out` alone when the field is absent and fails on a
   // field of the wrong type.
@@ -323,13 +326,13 @@ Node* nodeFromText(const std::string& text, const std::string& name, int depth, 
     error = "not a JSON object";
     return nullptr;
   }
-  auto root = doc.FindMember("node");
-  if (root == doc.MemberEnd() || !root->value.IsObject()) {
+  const Value* root = memberOf(doc, "node");
+  if (!root || !root->IsObject()) {
     error = "no \"node\" object";
     return nullptr;
   }
   Reader reader{name, ""};
-  Node* node = reader.build(root->value, depth);
+  Node* node = reader.build(*root, depth);
   if (!node) error = reader.error;
   return node;
 }
@@ -384,10 +387,10 @@ Timeline* SceneFile::createTimelineFromText(const std::string& text, const std::
   }
   Timeline* timeline = Timeline::create();
   if (!timeline) return nullptr;
-  auto found = doc.FindMember("timeline");
-  if (found == doc.MemberEnd()) return timeline;
+  const Value* found = memberOf(doc, "timeline");
+  if (!found) return timeline;
   Reader reader{name, ""};
-  const Value& obj = found->value;
+  const Value& obj = *found;
   bool ok = obj.IsObject() || reader.fail("\"timeline\" is not an object");
   int duration = 0;
   float speed = 1.0f;

@@ -4,6 +4,7 @@
 #include <rapidjson/document.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -11,6 +12,12 @@
 namespace engine {
 
 namespace {
+// The member's value, or null (through HasMember, so that no member
+// iterators are compared here).
+const rapidjson::Value* memberOf(const rapidjson::Value& obj, const char* key) {
+  return obj.IsObject() && obj.HasMember(key) ? &obj[key] : nullptr;
+}
+
 bool fail(const std::string& file, const char* what) {
   log("SkeletonData: %s: %s", file.c_str(), what);
   return false;
@@ -43,30 +50,30 @@ SkeletonData* SkeletonData::createFromText(const std::string& text, const std::s
   bool ok = true;
   const std::string where = "skeleton text";
 
-  auto bounds = doc.FindMember("skeleton");
-  if (ok && bounds != doc.MemberEnd()) {
-    if (!bounds->value.IsObject()) {
+  const rapidjson::Value* bounds = memberOf(doc, "skeleton");
+  if (ok && bounds) {
+    if (!bounds->IsObject()) {
       ok = fail(where, "\"skeleton\" is not an object");
     } else {
       for (const char* key : {"width", "height"}) {
-        auto it = bounds->value.FindMember(key);
-        if (it == bounds->value.MemberEnd()) continue;
-        if (!it->value.IsNumber()) {
+        const rapidjson::Value* it = memberOf(*bounds, key);
+        if (!it) continue;
+        if (!it->IsNumber()) {
           ok = fail(where, "bounds are not numbers");
           break;
         }
-        float v = static_cast<float>(it->value.GetDouble()) * scale;
+        float v = static_cast<float>(it->GetDouble()) * scale;
         if (key[0] == 'w') data->size_.width = v;
         else data->size_.height = v;
       }
     }
   }
-  auto skins = doc.FindMember("skins");
-  if (ok && skins != doc.MemberEnd()) {
-    if (!skins->value.IsArray()) {
+  const rapidjson::Value* skins = memberOf(doc, "skins");
+  if (ok && skins) {
+    if (!skins->IsArray()) {
       ok = fail(where, "\"skins\" is not an array");
     } else {
-      for (const auto& skin : skins->value.GetArray()) {
+      for (const auto& skin : skins->GetArray()) {
         if (!skin.IsString()) {
           ok = fail(where, "a skin name is not text");
           break;
@@ -76,24 +83,24 @@ SkeletonData* SkeletonData::createFromText(const std::string& text, const std::s
       }
     }
   }
-  auto animations = doc.FindMember("animations");
-  if (ok && animations != doc.MemberEnd()) {
-    if (!animations->value.IsObject()) {
+  const rapidjson::Value* animations = memberOf(doc, "animations");
+  if (ok && animations) {
+    if (!animations->IsObject()) {
       ok = fail(where, "\"animations\" is not an object");
     } else {
-      for (const auto& entry : animations->value.GetObject()) {
+      for (const auto& entry : animations->GetObject()) {
         if (!entry.value.IsObject()) {
           ok = fail(where, "an animation is not an object");
           break;
         }
         float duration = 0;
-        auto d = entry.value.FindMember("duration");
-        if (d != entry.value.MemberEnd()) {
-          if (!d->value.IsNumber() || d->value.GetDouble() < 0) {
+        const rapidjson::Value* d = memberOf(entry.value, "duration");
+        if (d) {
+          if (!d->IsNumber() || d->GetDouble() < 0 || !std::isfinite(d->GetDouble())) {
             ok = fail(where, "an animation duration is not a number of seconds");
             break;
           }
-          duration = static_cast<float>(d->value.GetDouble());
+          duration = static_cast<float>(d->GetDouble());
         }
         data->animations_[std::string(entry.name.GetString(), entry.name.GetStringLength())] = duration;
       }
