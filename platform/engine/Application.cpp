@@ -58,6 +58,11 @@ void Application::setDeviceLanguage(LanguageType language) { g_language = langua
 
 const std::string& Application::lastOpenedURL() { return g_lastURL; }
 
+void Application::resetForTest() {
+  g_language = LanguageType::ENGLISH;
+  g_lastURL.clear();
+}
+
 bool Application::launch() {
   initGLContextAttrs();
   return applicationDidFinishLaunching();

@@ -44,6 +44,8 @@ class Application {
   // set it; English by default).
   static void setDeviceLanguage(LanguageType language);
   static const std::string& lastOpenedURL();
+  // English again and no address opened.
+  static void resetForTest();
 
   // The launcher's start-up: GL attributes, then the launch callback.
   bool launch();

@@ -15,6 +15,13 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 
+#if __has_include("engine/Media.h")
+#include "engine/AnimationCache.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
+#define CANDY_HAVE_MEDIA 1
+#endif
+
 namespace candytest {
 
 std::string testAssets() { return CANDY_TEST_ASSETS; }
@@ -26,14 +33,28 @@ std::string makeTempDir() {
   return made ? std::string(made) + "/" : std::string();
 }
 
+namespace {
+
+// The media caches hold textures and frames of the last test's files.
+void dropMediaCaches() {
+#ifdef CANDY_HAVE_MEDIA
+  engine::AnimationCache::destroyInstance();
+  engine::SpriteFrameCache::destroyInstance();
+  engine::TextureCache::destroyInstance();
+#endif
+}
+
+}  // namespace
+
 void resetEngine() {
   engine::Director::resetForTest(kEpoch);
+  dropMediaCaches();
   auto* director = engine::Director::getInstance();
   auto* view = engine::GLView::createWithRect("candy-test", engine::Rect(0, 0, kDesignWidth, kDesignHeight));
   view->setDesignResolutionSize(kDesignWidth, kDesignHeight, engine::ResolutionPolicy::FIXED_WIDTH);
   director->setOpenGLView(view);
   engine::GLView::resetGLContextAttrs();
-  engine::Application::setDeviceLanguage(engine::LanguageType::ENGLISH);
+  engine::Application::resetForTest();
   engine::Audio::resetForTest();
   engine::AutoreleasePool::getInstance()->clear();
 }
@@ -54,6 +75,7 @@ void WorldTest::SetUp() {
 void WorldTest::TearDown() {
   // The director goes first: node destructors still reach its parts.
   engine::Director::resetForTest(kEpoch);
+  dropMediaCaches();
   engine::AutoreleasePool::getInstance()->clear();
   engine::Audio::resetForTest();
   std::error_code ec;

@@ -28,7 +28,7 @@ inline constexpr float kDesignWidth = 720.0f;
 inline constexpr float kDesignHeight = 1280.0f;
 
 // Puts the engine back to a fresh state: director, clock, view, audio,
-// GL attributes and the autorelease pool. The fixture calls it; other
+// GL attributes, device language, media caches and the autorelease pool. The fixture calls it; other
 // fixtures may too.
 void resetEngine();
 
