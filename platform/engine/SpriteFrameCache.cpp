@@ -237,8 +237,14 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
 }
 
 void SpriteFrameCache::removeUnusedSpriteFrames() {
+  // A frame under aliases is held once per name.
+  std::map<SpriteFrame*, unsigned> holds;
+  for (const auto& entry : frames_) ++holds[entry.second];
+  std::set<SpriteFrame*> unused;
+  for (const auto& [frame, count] : holds)
+    if (frame->getReferenceCount() == count) unused.insert(frame);
   for (auto it = frames_.begin(); it != frames_.end();) {
-    if (it->second->getReferenceCount() == 1) {
+    if (unused.count(it->second)) {
       it->second->release();
       it = frames_.erase(it);
     } else {

@@ -5,6 +5,7 @@
 
 #include "MediaFixture.h"
 #include "engine/AutoreleasePool.h"
+#include "engine/FileUtils.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/PropertyList.h"
@@ -96,6 +97,29 @@ TEST_F(ImageTest, RejectsBytesThatAreNotAReadablePicture) {
   Image* image = new Image();
   EXPECT_FALSE(image->initWithImageData(nullptr, 100));
   image->release();
+}
+
+TEST_F(ImageTest, FilesAreReadThroughTheInstalledFileUtils) {
+  // The game's file utilities hand back unscrambled bytes; pictures must be
+  // decoded from what they return, not from the stored file.
+  struct Scrambled : engine::FileUtils {
+    std::vector<unsigned char> getDataFromFile(const std::string& name) const override {
+      std::vector<unsigned char> bytes = engine::FileUtils::getDataFromFile(name);
+      if (name.find("scrambled") != std::string::npos)
+        for (unsigned char& b : bytes) b ^= 0x5A;
+      return bytes;
+    }
+  };
+  std::vector<unsigned char> plain = fixtureBytes("media/star.png");
+  std::string stored(plain.begin(), plain.end());
+  for (char& c : stored) c = static_cast<char>(c ^ 0x5A);
+  writeFile("scrambled_star.png", stored);
+  auto* files = new Scrambled();
+  files->setSearchPaths({writable()});
+  engine::FileUtils::setInstance(files);
+  Texture2D* texture = TextureCache::getInstance()->addImage("scrambled_star.png");
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(texture->getPixelsWide(), 8);
 }
 
 TEST_F(ImageTest, MissingFileIsAnErrorResultWithALogLine) {

@@ -117,6 +117,13 @@ TEST_F(SpriteTest, RemoveUnusedFramesKeepsFramesInUse) {
   EXPECT_TRUE(cache->hasSpriteFrame("candy_blue.png"));
   EXPECT_FALSE(cache->hasSpriteFrame("candy_red.png"));
   sprite->release();
+  // A frame known under two names goes too once nothing else holds it.
+  cache->addSpriteFramesWithFile("media/stars.plist");
+  engine::AutoreleasePool::getInstance()->clear();
+  cache->removeUnusedSpriteFrames();
+  EXPECT_FALSE(cache->hasSpriteFrame("star_small"));
+  EXPECT_FALSE(cache->hasSpriteFrame("star_tiny"));
+  EXPECT_EQ(cache->getSpriteFrameCount(), 0u);
 }
 
 TEST_F(SpriteTest, SpritesFromFilesAndFramesAreNullWhenMissing) {
