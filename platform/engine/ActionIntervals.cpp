@@ -91,8 +91,10 @@ void MoveTo::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
   if (target) start_ = target->getPosition();
 }
+// The last step passes exactly 1, so the end is hit without rounding;
+// eased times beyond 1 overshoot.
 void MoveTo::update(float t) {
-  if (target_) target_->setPosition(t >= 1.0f ? end_ : start_ + (end_ - start_) * t);
+  if (target_) target_->setPosition(t == 1.0f ? end_ : start_ + (end_ - start_) * t);
 }
 MoveTo* MoveTo::clone() const { return create(duration_, end_); }
 ActionInterval* MoveTo::reverse() const { return noReverse<ActionInterval>("MoveTo"); }
@@ -145,7 +147,7 @@ void JumpTo::startWithTarget(Node* target) {
 }
 void JumpTo::update(float t) {
   if (!target_) return;
-  target_->setPosition(t >= 1.0f ? end_ : start_ + jumpOffset(delta_, height_, jumps_, t));
+  target_->setPosition(t == 1.0f ? end_ : start_ + jumpOffset(delta_, height_, jumps_, t));
 }
 JumpTo* JumpTo::clone() const { return create(duration_, end_, height_, jumps_); }
 ActionInterval* JumpTo::reverse() const { return noReverse<ActionInterval>("JumpTo"); }
@@ -201,7 +203,7 @@ void BezierTo::startWithTarget(Node* target) {
 }
 void BezierTo::update(float t) {
   if (!target_) return;
-  target_->setPosition(t >= 1.0f ? config_.endPosition : start_ + bezierPoint(relative_, t));
+  target_->setPosition(t == 1.0f ? config_.endPosition : start_ + bezierPoint(relative_, t));
 }
 BezierTo* BezierTo::clone() const { return create(duration_, config_); }
 ActionInterval* BezierTo::reverse() const { return noReverse<ActionInterval>("BezierTo"); }

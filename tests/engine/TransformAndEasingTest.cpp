@@ -1,6 +1,7 @@
 // Node transforms and the easing curves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -144,6 +145,20 @@ INSTANTIATE_TEST_SUITE_P(
                       CURVE(EaseBounceInOut)),
     [](const ::testing::TestParamInfo<Curve>& info) { return info.param.name; });
 #undef CURVE
+
+TEST_F(Transform, EasedMoveOvershootsAndSettlesOnTheTarget) {
+  Scene* scene = runEmptyScene();
+  Node* n = Node::create();
+  scene->addChild(n);
+  n->runAction(EaseBackOut::create(MoveTo::create(0.6f, Vec2(100, 0))));
+  float furthest = 0;
+  for (int i = 0; i < 36; ++i) {
+    test::frame();
+    furthest = std::max(furthest, n->getPositionX());
+  }
+  EXPECT_GT(furthest, 100.0f);
+  EXPECT_EQ(n->getPositionX(), 100.0f);
+}
 
 TEST(EasingCurves, ShapesAtTheMiddle) {
   EXPECT_NEAR(easing::quadIn(0.5f), 0.25f, 1e-6);
