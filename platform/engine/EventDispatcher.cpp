@@ -187,7 +187,6 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, int id, const Vec2& viewPo
       if (phase == TouchPhase::MOVED && l->onTouchMoved) l->onTouchMoved(touch, &event);
       if (phase == TouchPhase::ENDED && l->onTouchEnded) l->onTouchEnded(touch, &event);
       if (phase == TouchPhase::CANCELLED && l->onTouchCancelled) l->onTouchCancelled(touch, &event);
-      if (l->isSwallowTouches()) break;
     }
     if (event.isStopped()) break;
   }
