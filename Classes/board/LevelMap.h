@@ -97,4 +97,11 @@ class LevelMap {
   int32_t of_cal_target_oil(const std::string& levelText, int64_t& goal) const;
   int32_t of_cal_target_bottle(const std::string& levelText, int64_t& goal) const;
   bool is_bear_can_clear(int row, int column) const;
+
+  // ---- placement of created specials and the help region (LevelMapPlacement.cpp) ----
+  std::vector<CellPos> of_get_finish_succ_tool_create(int32_t n) const;
+  std::vector<CellPos> of_get_start_game_tool_create(int32_t n) const;
+  std::vector<CellPos> of_get_pos_create_symbol_or_tool(int32_t n, int32_t symbol,
+                                                        std::vector<std::vector<int32_t>>& used) const;
+  bool of_check_help_region_can_clicked(int32_t row, int32_t column) const;
 };

@@ -21,4 +21,41 @@ class MatchEngine {
   std::vector<CellPos> movedCells;
 
   MatchEngine(int32_t rows, int32_t columns, LevelMap* board);
+
+  // ---- swap judgement, match pass, blasts, boosters, hint; colour matrices are rows x columns ----
+  ExchangeType of_get_action(int32_t row1, int32_t column1, int32_t row2, int32_t column2);
+  ExchangeType of_get_action(int32_t row1, int32_t column1, int32_t row2, int32_t column2,
+                             std::vector<std::vector<int32_t>>& colours, bool check);
+  bool of_exists_bar(int32_t row1, int32_t column1, int32_t row2, int32_t column2) const;
+  bool of_match(const std::vector<std::vector<int32_t>>& colours, int32_t row, int32_t column) const;
+  std::vector<CellPos> of_match_box4(const std::vector<std::vector<int32_t>>& colours, int32_t row,
+                                     int32_t column) const;
+  std::vector<CellPos> of_match_box4_left_down(const std::vector<std::vector<int32_t>>& colours, int32_t row,
+                                               int32_t column, int32_t value) const;
+  bool is_have_match() const;
+
+  int do_match();
+  int do_match(bool hold_ready);
+  int of_find_matches();
+  int of_find_matches(bool hold_ready);
+  bool of_match_combine_same_line(std::vector<std::vector<int32_t>>& colours, int32_t row, int32_t column,
+                                  int32_t mode);
+  bool of_match_combine_bomb(std::vector<std::vector<int32_t>>& colours, int32_t row, int32_t column);
+  bool of_match_combine_fish(std::vector<std::vector<int32_t>>& colours, int32_t row, int32_t column);
+  void of_set_combine_position(CellPos& current, CellPos candidate) const;
+  void of_match_combine_set_source_pos(const std::vector<CellPos>& cells, CellPos target);
+  bool of_footcolth_by_match(const std::vector<std::vector<int32_t>>& footcloth,
+                             const std::vector<std::vector<int32_t>>& colours, int32_t row, int32_t column) const;
+  void of_reset_hits();
+  void of_reset_all_marks();
+  void of_reset_wind_one();
+
+  int do_exp_around_all();
+  int do_exp_around_stone(int32_t row, int32_t column, const class CellEffect& source);
+  int do_exp_around_move_stone(int32_t row, int32_t column, const class CellEffect& source);
+  int do_exp_around_chocolate(int32_t row, int32_t column, const class CellEffect& source);
+  int do_exp_around_oil(int32_t row, int32_t column, const class CellEffect& source);
+  int do_exp_around_cake(int32_t row, int32_t column, const class CellEffect& source);
+  void do_clear_cell_by_magic(int32_t row, int32_t column, bool cake_hit, bool force);
+  std::vector<CellPos> of_get_hint_move();
 };

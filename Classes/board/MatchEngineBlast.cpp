@@ -1,0 +1,183 @@
+// Obstacle blasts (a cleared candy or special damages the stones, moving
+// stones, bottles, chocolate and oil next to it), the hit of a booster on one
+// cell, and the hint: the move shown to an idle player, or none when the
+// board has no move at all.
+#include <algorithm>
+
+#include "board/LevelMap.h"
+#include "board/MatchEngine.h"
+
+namespace {
+
+constexpr float kNoDelay = 0.0001f;
+
+bool on_board(const MatchEngine& e, int32_t row, int32_t column) {
+  return row >= 0 && column >= 0 && row < e.rows && column < e.columns;
+}
+
+// A blast hit; the smallest non-zero delay of the cells that blast a
+// neighbour is the one it starts with.
+void blast_hit(CellEffect& target, const CellEffect& source, HitType hit) {
+  target.hits.push_back(hit);
+  if (source.delay > kNoDelay && (target.delay < kNoDelay || target.delay > source.delay)) target.delay = source.delay;
+}
+
+bool has_colour(const CellEffect& source, int32_t colour) {
+  return std::find(source.hit_colors.begin(), source.hit_colors.end(), colour) != source.hit_colors.end();
+}
+
+}  // namespace
+
+int MatchEngine::do_exp_around_all() {
+  for (int32_t r = 0; r < rows; ++r) {
+    for (int32_t c = 0; c < columns; ++c) {
+      Cell* cell = board->cells[r][c];
+      CellEffect& effect = board->pendingHits[r][c];
+      if (effect.hits.empty() || !cell->is_playable() || cell->symbol < 0 || cell->symbol > SYMBOL_COLORLESS ||
+          cell->wind > 0)
+        continue;
+      const HitType s = cell->of_get_symbol_hit(effect);
+      const HitType k = cell->of_get_lock_hit(effect);
+      // Stones break only under an ordinary or colour clear; waves and blasts
+      // still break chocolate and oil.
+      if (s == HIT_CLEAR || s == HIT_SAME) {
+        do_exp_around_stone(r, c, effect);
+        do_exp_around_move_stone(r, c, effect);
+      }
+      if (k == HIT_CLEAR || k == HIT_BOMB || s == HIT_CLEAR || s == HIT_LINE || s == HIT_BOMB || s == HIT_SAME) {
+        do_exp_around_chocolate(r, c, effect);
+        do_exp_around_oil(r, c, effect);
+      }
+    }
+  }
+  return 1;
+}
+
+int MatchEngine::do_exp_around_stone(int32_t row, int32_t column, const CellEffect& source) {
+  for (const CellPos& p : CellPos::get_around(row, column)) {
+    if (!on_board(*this, p.row, p.column)) continue;
+    Cell* cell = board->cells[p.row][p.column];
+    if (!cell->is_playable() || cell->symbol != SYMBOL_STONE || cell->stone_layers < 1) continue;
+    CellEffect& target = board->pendingHits[p.row][p.column];
+    const bool matched = has_colour(source, cell->stone_color);
+    const int32_t kind = cell->stone;
+    if (kind == STONE_PLAIN) {
+      // A coloured stone only breaks under a match of its colour.
+      const bool coloured = cell->stone_color >= 0 && cell->stone_color <= 7;
+      if (!coloured || matched) blast_hit(target, source, HIT_CLEAR);
+    } else if (kind >= STONE_CAKE_B_FIRST && kind <= STONE_CAKE_B_LAST) {
+      blast_hit(target, source, HIT_CAKE_B);
+    } else if (kind == STONE_CHARGE || kind == STONE_COVERING) {
+      // Untouched by blasts.
+    } else if (kind == STONE_HARD) {
+      if (cell->stone_layers == 1) blast_hit(target, source, HIT_CLEAR);
+    } else if (kind == STONE_BIGSTONE) {
+      if (cell->bigstone_type < 1) {
+        blast_hit(target, source, HIT_CLEAR);
+        continue;
+      }
+      // The hits of a big stone are counted on its anchor.
+      const CellPos anchor = cell->bigstone_anchor ? p : CellPos(cell->bigstone_row, cell->bigstone_col);
+      if (on_board(*this, anchor.row, anchor.column))
+        blast_hit(board->pendingHits[anchor.row][anchor.column], source, HIT_CLEAR);
+    } else {
+      blast_hit(target, source, HIT_CLEAR);
+    }
+  }
+  return 1;
+}
+
+int MatchEngine::do_exp_around_move_stone(int32_t row, int32_t column, const CellEffect& source) {
+  if (!on_board(*this, row, column)) return 0;
+  const Cell* origin = board->cells[row][column];
+  const bool from_special = origin->tool >= 1 && origin->tool <= 7;
+  for (const CellPos& p : CellPos::get_around(row, column)) {
+    if (!on_board(*this, p.row, p.column)) continue;
+    Cell* cell = board->cells[p.row][p.column];
+    if (!cell->is_playable() || cell->symbol != SYMBOL_MOVE_STONE || cell->move_layers < 1) continue;
+    if (cell->move_kind != MOVE_STONE && cell->move_kind != MOVE_STATIC_STONE && cell->move_kind != MOVE_BOTTLE)
+      continue;
+    CellEffect& target = board->pendingHits[p.row][p.column];
+    if (!cell->is_bottle()) {
+      blast_hit(target, source, HIT_CLEAR);
+      continue;
+    }
+    const bool matched = has_colour(source, cell->bottle_color);
+    // The colour an empty bottle is filled with: the last match colour up to
+    // the first entry of the bottle's own colour.
+    int32_t fill = -1;
+    for (int32_t v : source.hit_colors) {
+      if (v >= 0) fill = v;
+      if (v == cell->bottle_color) break;
+    }
+    if (cell->move_layers == 2) {
+      if (from_special) continue;
+      blast_hit(target, source, HIT_CLEAR);
+      if (cell->bottle_color < 0) cell->bottle_color = fill;
+    } else if (cell->move_layers == 1 && matched) {
+      blast_hit(target, source, HIT_CLEAR);
+    }
+  }
+  return 1;
+}
+
+int MatchEngine::do_exp_around_chocolate(int32_t row, int32_t column, const CellEffect& source) {
+  for (const CellPos& p : CellPos::get_around(row, column)) {
+    if (!on_board(*this, p.row, p.column)) continue;
+    const Cell* cell = board->cells[p.row][p.column];
+    if (cell->is_playable() && cell->symbol == SYMBOL_CHOCOLATE && cell->chocolate >= 1)
+      blast_hit(board->pendingHits[p.row][p.column], source, HIT_CLEAR);
+  }
+  return 1;
+}
+
+int MatchEngine::do_exp_around_oil(int32_t row, int32_t column, const CellEffect& source) {
+  for (const CellPos& p : CellPos::get_around(row, column)) {
+    if (!on_board(*this, p.row, p.column)) continue;
+    const Cell* cell = board->cells[p.row][p.column];
+    CellEffect& target = board->pendingHits[p.row][p.column];
+    // One blast at most, and none on an oiled cell that is hit itself.
+    if (cell->is_playable() && cell->oil >= 1 && target.hits.empty()) blast_hit(target, source, HIT_CLEAR);
+  }
+  return 1;
+}
+
+int MatchEngine::do_exp_around_cake(int32_t row, int32_t column, const CellEffect& source) {
+  for (const CellPos& p : CellPos::get_around(row, column)) {
+    if (!on_board(*this, p.row, p.column)) continue;
+    const Cell* cell = board->cells[p.row][p.column];
+    if (cell->symbol == SYMBOL_MOVE_STONE && cell->move_layers >= 1)
+      blast_hit(board->pendingHits[p.row][p.column], source, HIT_CLEAR);
+  }
+  return 1;
+}
+
+void MatchEngine::do_clear_cell_by_magic(int32_t row, int32_t column, bool cake_hit, bool force) {
+  if (!on_board(*this, row, column)) return;
+  const Cell* cell = board->cells[row][column];
+  if (!cell->is_playable() || cell->wind > 0) return;
+  const bool fruit = cell->symbol == SYMBOL_GOODS_12 || cell->symbol == SYMBOL_GOODS_13;
+  if (!force && fruit && cell->moveoil <= 0) return;
+  board->pendingHits[row][column].hits.push_back(cake_hit && cell->is_cakebomb_b() ? HIT_CAKE_B : HIT_CLEAR);
+}
+
+std::vector<CellPos> MatchEngine::of_get_hint_move() {
+  if (board->helpOn && !board->helpPoints.empty()) return board->helpPoints;
+  if (!board->helpingBooster.empty() && !board->helpingBoosterPoints.empty()) {
+    const auto& points = board->helpingBoosterPoints;
+    if (points.size() == 1) return {points[0], points[0]};
+    return points;
+  }
+  // The first acting move from the bottom-left corner: for one cell the swap
+  // to the right, then the swap upwards, then a tap.
+  std::vector<std::vector<int32_t>> colours = board->of_get_color_matrix();
+  for (int32_t r = 0; r < rows; ++r) {
+    for (int32_t c = 0; c < columns; ++c) {
+      if (of_get_action(r, c, r, c + 1, colours, true) != EXCHANGE_NONE) return {{r, c}, {r, c + 1}};
+      if (of_get_action(r, c, r + 1, c, colours, true) != EXCHANGE_NONE) return {{r, c}, {r + 1, c}};
+      const Cell* cell = board->cells[r][c];
+      if (cell->can_swap_special() && cell->is_colored_special()) return {{r, c}};
+    }
+  }
+  return {};
+}
