@@ -176,3 +176,24 @@ TEST_F(Input, KeysReachListenersTopmostFirstUntilStopped) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Input, ListenerMayRemoveItsNodesParentInsideItsCallback) {
+  Node* panel = Node::create();
+  scene->addChild(panel);
+  Node* button = Node::create();
+  panel->addChild(button);
+  auto* l = EventListenerTouchOneByOne::create();
+  l->setSwallowTouches(true);
+  l->onTouchBegan = [](Touch*, Event*) { return true; };
+  l->onTouchEnded = [panel](Touch*, Event*) { panel->removeFromParent(); };
+  Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(l, button);
+  test::tap(view(10, 10));
+  EXPECT_EQ(scene->getChildrenCount(), 0u);
+  EXPECT_EQ(Director::getInstance()->getEventDispatcher()->getListenerCount(), 0u);
+  test::frame();
+  test::tap(view(10, 10));
+}
+
+}  // namespace

@@ -335,3 +335,30 @@ TEST_F(SceneAndScheduler, TimerOfAPlainObjectRunsWithoutAScene) {
 }
 
 }  // namespace
+
+namespace {
+
+struct SelfRemover : Node {
+  ENGINE_CREATE_FUNC(SelfRemover)
+  void update(float) override { removeFromParent(); }
+};
+
+TEST_F(SceneAndScheduler, NodeMayRemoveItselfInItsUpdateOrTimer) {
+  Scene* scene = runEmptyScene();
+  SelfRemover* a = SelfRemover::create();
+  scene->addChild(a);
+  a->scheduleUpdate();
+  Node* holder = Node::create();
+  scene->addChild(holder);
+  Node* b = Node::create();
+  holder->addChild(b);
+  int after = 0;
+  b->schedule([b](float) { b->getParent()->removeFromParent(); }, "drop");
+  scene->schedule([&](float) { ++after; }, "later");
+  test::frame();
+  test::frame();
+  EXPECT_EQ(scene->getChildrenCount(), 0u);
+  EXPECT_EQ(after, 2);
+}
+
+}  // namespace
