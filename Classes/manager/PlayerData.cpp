@@ -317,8 +317,12 @@ int PlayerData::of_use_magic(const std::string& name) {
   // Only an exact name spends: the screens' fallback to the first booster
   // must not take a hammer for a misspelt name.
   MagicItem* m = nullptr;
-  for (MagicItem* item : magic_items)
-    if (item->name == name) m = item;
+  for (MagicItem* item : magic_items) {
+    if (item->name == name) {
+      m = item;
+      break;
+    }
+  }
   if (!m || m->count <= 0) return 0;
   m->count -= 1;
   of_save();

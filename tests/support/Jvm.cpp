@@ -102,6 +102,8 @@ void setMissing(const std::string& method, bool missing) {
 
 void setDelayMillis(int64_t millis) { engine::jni::callStaticVoid(kControl, "setDelayMillis", "(J)V", {millis}); }
 
+void setEcho(bool on) { engine::jni::callStaticVoid(kControl, "setEcho", "(J)V", {on ? 1 : 0}); }
+
 void setPurchaseFails(bool fails) {
   engine::jni::callStaticVoid(kControl, "setPurchaseFails", "(J)V", {fails ? 1 : 0});
 }
@@ -135,6 +137,7 @@ void HostTest::SetUp() {
   ASSERT_TRUE(ensureJvm());
   host::reset();
   host::setDelayMillis(0);
+  host::setEcho(false);
   engine::logcapture::clear();
 }
 

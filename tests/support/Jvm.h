@@ -31,6 +31,7 @@ void setText(const std::string& method, const std::string& value);
 void setNullText(const std::string& method);  // the method answers a null String
 void setMissing(const std::string& method, bool missing = true);
 void setDelayMillis(int64_t millis);
+void setEcho(bool on);  // print each call to stdout (on by default)
 void setPurchaseFails(bool fails);
 void setPurchaseAnswer(const std::string& answer);
 void setVideoAnswer(const std::string& answer);
@@ -42,8 +43,8 @@ void setServerProgress(const std::string& progress);
 void awaitIdle();
 }  // namespace host
 
-// A fresh world plus the VM, with the host's record and answers reset and
-// its answers immediate.
+// A fresh world plus the VM, with the host's record and answers reset, its
+// answers immediate and its printing off.
 class HostTest : public WorldTest {
  protected:
   void SetUp() override;

@@ -36,6 +36,7 @@ public final class HostControl {
     private static String userId = "";
     private static String versionName = "1.001.5066";
     private static String serverProgress = "";
+    private static boolean echo = true;
 
     // ---- used by the bridge -------------------------------------------------
 
@@ -49,7 +50,9 @@ public final class HostControl {
             texts[i] = String.valueOf(args[i]);
         }
         calls.add(new Call(name, texts));
-        System.out.println("[host] " + name);
+        if (echo) {
+            System.out.println("[host] " + name);
+        }
     }
 
     static synchronized Long longAnswer(String name) {
@@ -148,6 +151,11 @@ public final class HostControl {
             versionName = "1.001.5066";
             serverProgress = "";
         }
+    }
+
+    // Whether each call is also printed, as a phone's log would show it.
+    public static synchronized void setEcho(long on) {
+        echo = on != 0;
     }
 
     public static synchronized long callCount() {
