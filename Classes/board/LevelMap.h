@@ -104,4 +104,30 @@ class LevelMap {
   std::vector<CellPos> of_get_pos_create_symbol_or_tool(int32_t n, int32_t symbol,
                                                         std::vector<std::vector<int32_t>>& used) const;
   bool of_check_help_region_can_clicked(int32_t row, int32_t column) const;
+
+  // ---- aims of fish and colour bombs (LevelMapAims.cpp), turn-stage queries (LevelMapTurn.cpp) ----
+  std::vector<CellPos> of_get_fish_positions(CellPos from1, CellPos from2, int32_t count, ToolNeedType kind) const;
+  std::vector<CellPos> of_get_fish_positions(CellPos from1, CellPos from2) const;
+  bool of_is_target_area(int32_t row, int32_t column, const Cell* cell, ToolNeedType kind, bool footcloth_mode) const;
+  std::vector<CellPos> of_get_same_aims(int32_t color, CellPos from1, CellPos from2) const;
+  int32_t of_get_same_color_random(int32_t row, int32_t column) const;
+  bool is_at_fish_aims(int32_t row, int32_t column) const;
+  std::vector<CellPos> of_get_wind_positions() const;
+  std::vector<CellPos> of_get_wind_to_positions(int32_t n) const;
+  bool of_mark_cakebomb_last_layer();
+  bool of_mark_mushroom_last_layer();
+  std::vector<CellPos> of_get_shuffle_positions() const;
+  std::vector<CellPos> of_get_escaped_bugs() const;
+  CellPos of_get_bug_up_to(int32_t row, int32_t column) const;
+  CellPos of_get_chocolate_position(bool with_spawners) const;
+  std::vector<CellPos> of_get_timer_bomb_zero_positions() const;
+  std::vector<CellPos> of_get_tool_positions() const;
+  void of_arm_lotus();
+  bool is_have_tool_need_doing(const std::vector<ToolNeeding>& list, ToolNeedType kind, int32_t value) const;
+  bool of_get_footcolth_by_region(const std::vector<CellPos>& positions) const;
+  std::vector<CellPos> of_get_bug_positions() const;
+  std::vector<CellPos> of_get_timer_bomb_positions() const;
+  std::vector<CellPos> of_get_symbol0_positions() const;
+  bool is_have_tool_need_doing_same(const std::vector<ToolNeeding>& list) const;
+  bool is_footcolth(int32_t row, int32_t column) const;
 };
