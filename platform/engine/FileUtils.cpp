@@ -29,14 +29,27 @@ class PlainFileUtils : public FileUtils {};
 
 }  // namespace
 
+// Guards making and replacing the instance: the first resolution may come
+// from a loading thread.
+static std::mutex& holderMutex() {
+  static std::mutex m;
+  return m;
+}
+
 FileUtils* FileUtils::getInstance() {
+  std::lock_guard<std::mutex> lock(holderMutex());
   if (!holder()) holder().reset(new PlainFileUtils());
   return holder().get();
 }
 
 void FileUtils::setInstance(FileUtils* instance) {
-  if (instance == holder().get()) return;
-  holder().reset(instance);
+  std::unique_ptr<FileUtils> old;
+  {
+    std::lock_guard<std::mutex> lock(holderMutex());
+    if (instance == holder().get()) return;
+    old = std::move(holder());
+    holder().reset(instance);
+  }
 }
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
