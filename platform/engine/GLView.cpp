@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -124,6 +126,20 @@ Vec2 GLView::designToView(const Vec2& p) const {
   float x = p.x * scaleX_ + viewport_.origin.x;
   float y = frameSize_.height - (p.y * scaleY_ + viewport_.origin.y);
   return Vec2(x, y);
+}
+
+namespace {
+void dispatch(const GLView* view, EventDispatcher::TouchPhase phase, int id, float x, float y) {
+  Vec2 p(x, y);
+  Director::getInstance()->getEventDispatcher()->dispatchTouch(phase, id, p, view->viewToDesign(p));
+}
+}  // namespace
+
+void GLView::handleTouchBegin(int id, float x, float y) { dispatch(this, EventDispatcher::TouchPhase::BEGAN, id, x, y); }
+void GLView::handleTouchMove(int id, float x, float y) { dispatch(this, EventDispatcher::TouchPhase::MOVED, id, x, y); }
+void GLView::handleTouchEnd(int id, float x, float y) { dispatch(this, EventDispatcher::TouchPhase::ENDED, id, x, y); }
+void GLView::handleTouchCancel(int id, float x, float y) {
+  dispatch(this, EventDispatcher::TouchPhase::CANCELLED, id, x, y);
 }
 
 }  // namespace engine

@@ -45,6 +45,13 @@ class GLView : public Ref {
   Vec2 viewToDesign(const Vec2& viewPoint) const;
   Vec2 designToView(const Vec2& designPoint) const;
 
+  // Touches as the phone reports them, in view points; converted here and
+  // handed to the director's event dispatcher.
+  void handleTouchBegin(int id, float x, float y);
+  void handleTouchMove(int id, float x, float y);
+  void handleTouchEnd(int id, float x, float y);
+  void handleTouchCancel(int id, float x, float y);
+
   bool isOpenGLReady() const { return true; }
   void end() { ended_ = true; }
   bool isEnded() const { return ended_; }

@@ -14,14 +14,20 @@
 namespace engine::test {
 namespace {
 
-Vec2 toDesign(const Vec2& viewPoint) {
-  GLView* view = Director::getInstance()->getOpenGLView();
-  if (view) return view->viewToDesign(viewPoint);
-  return viewPoint;
-}
-
+// Through the view, as the phone's touches come; without a view the points
+// are taken as design points.
 void touch(EventDispatcher::TouchPhase phase, const Vec2& viewPoint, int id) {
-  Director::getInstance()->getEventDispatcher()->dispatchTouch(phase, id, viewPoint, toDesign(viewPoint));
+  GLView* view = Director::getInstance()->getOpenGLView();
+  if (!view) {
+    Director::getInstance()->getEventDispatcher()->dispatchTouch(phase, id, viewPoint, viewPoint);
+    return;
+  }
+  switch (phase) {
+    case EventDispatcher::TouchPhase::BEGAN: view->handleTouchBegin(id, viewPoint.x, viewPoint.y); break;
+    case EventDispatcher::TouchPhase::MOVED: view->handleTouchMove(id, viewPoint.x, viewPoint.y); break;
+    case EventDispatcher::TouchPhase::ENDED: view->handleTouchEnd(id, viewPoint.x, viewPoint.y); break;
+    case EventDispatcher::TouchPhase::CANCELLED: view->handleTouchCancel(id, viewPoint.x, viewPoint.y); break;
+  }
 }
 
 }  // namespace
