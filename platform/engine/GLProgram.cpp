@@ -26,17 +26,18 @@ GLProgram* GLProgram::createWithByteArrays(const std::string& vertexSource, cons
   return nullptr;
 }
 
+// Nothing is compiled, so missing files cost only their text: the record
+// is still made (with one log line) and a caller that binds attributes on
+// it does not crash.
 bool GLProgram::initWithFilenames(const std::string& vertexFile, const std::string& fragmentFile) {
   FileUtils* files = FileUtils::getInstance();
-  std::string vsh = files->getStringFromFile(vertexFile);
-  std::string fsh = files->getStringFromFile(fragmentFile);
-  if (vsh.empty() || fsh.empty()) {
-    log("engine: shader files missing (%s, %s)", vertexFile.c_str(), fragmentFile.c_str());
-    return false;
-  }
   vertexFile_ = vertexFile;
   fragmentFile_ = fragmentFile;
-  return initWithByteArrays(vsh, fsh);
+  vertexSource_ = files->getStringFromFile(vertexFile);
+  fragmentSource_ = files->getStringFromFile(fragmentFile);
+  if (vertexSource_.empty() || fragmentSource_.empty())
+    log("engine: shader files missing (%s, %s)", vertexFile.c_str(), fragmentFile.c_str());
+  return true;
 }
 
 bool GLProgram::initWithByteArrays(const std::string& vertexSource, const std::string& fragmentSource) {

@@ -19,7 +19,8 @@ class GLProgram : public Ref {
   static constexpr const char* ATTRIBUTE_NAME_COLOR = "a_color";
   static constexpr const char* ATTRIBUTE_NAME_TEX_COORD = "a_texCoord";
 
-  // Null when either file cannot be found.
+  // Keeps the names even when a file cannot be found (its text is then
+  // empty and one line is logged).
   static GLProgram* createWithFilenames(const std::string& vertexFile, const std::string& fragmentFile);
   // From source text already in memory.
   static GLProgram* createWithByteArrays(const std::string& vertexSource, const std::string& fragmentSource);

@@ -105,7 +105,10 @@ TEST_F(Transform, GLProgramRecordIsHeldByANode) {
   Node* n = Node::create();
   n->setGLProgram(p);
   EXPECT_EQ(n->getGLProgram(), p);
-  EXPECT_EQ(GLProgram::createWithFilenames("no/such.vsh", "no/such.fsh"), nullptr);
+  GLProgram* missing = GLProgram::createWithFilenames("no/such.vsh", "no/such.fsh");
+  ASSERT_NE(missing, nullptr);
+  EXPECT_EQ(missing->getVertexFile(), "no/such.vsh");
+  EXPECT_TRUE(engine::logcapture::contains("no/such.vsh"));
 }
 
 struct Curve {
