@@ -15,11 +15,10 @@ ProgressTimer* ProgressTimer::create(Node* sprite) {
   return nullptr;
 }
 
+// A missing sprite (its picture was not found) still gives a timer, empty,
+// so the screen that holds it keeps working.
 bool ProgressTimer::initWithSprite(Node* sprite) {
-  if (!sprite) {
-    log("engine: progress timer without a sprite");
-    return false;
-  }
+  if (!sprite) log("engine: progress timer without a sprite");
   if (!Node::init()) return false;
   anchorPoint_ = Vec2(0.5f, 0.5f);
   setSprite(sprite);

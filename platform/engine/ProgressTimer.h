@@ -11,7 +11,7 @@ class ProgressTimer : public Node {
   enum class Type { RADIAL, BAR };
 
   // The sprite (any node) is held, not added as a child; its content size
-  // becomes the timer's. Null without a sprite.
+  // becomes the timer's. A null sprite gives an empty timer.
   static ProgressTimer* create(Node* sprite);
   bool initWithSprite(Node* sprite);
   ~ProgressTimer() override;

@@ -284,7 +284,9 @@ TEST_F(ActionTiming, ProgressToMovesThePercentage) {
   EXPECT_FLOAT_EQ(bar->getPercentage(), 70.0f);
   bar->setPercentage(150);
   EXPECT_FLOAT_EQ(bar->getPercentage(), 100.0f);
-  EXPECT_EQ(ProgressTimer::create(nullptr), nullptr);
+  ProgressTimer* empty = ProgressTimer::create(nullptr);
+  ASSERT_NE(empty, nullptr);
+  EXPECT_EQ(empty->getSprite(), nullptr);
 }
 
 // A game's own interval action: the subclassing surface must be enough.
