@@ -105,6 +105,9 @@ class CandyManager {
   std::string message;
   std::string start_gift;
   void* blur_state = nullptr;  // GL program state of the blur shader
+
+  // ---- achievements ----
+  void of_get_achieve_award(class AchieveItem* item);
 };
 
 extern CandyManager* g;
