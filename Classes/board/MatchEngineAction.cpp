@@ -126,7 +126,13 @@ bool MatchEngine::of_match(const Colours& colours, int32_t row, int32_t column) 
   for (int32_t r = row - 1; r >= 0 && colours[r][column] == v; --r) ++down;
   for (int32_t r = row + 1; r < rows && colours[r][column] == v; ++r) ++down;
   if (down >= 2) return true;
-  return of_match_box4(colours, row, column).size() == 4;
+  // The square test of of_match_box4, without building the list: the hint
+  // search asks this for every pair of the board.
+  auto full = [&](int32_t r, int32_t c) {
+    return r >= 0 && c >= 0 && r + 1 < rows && c + 1 < columns && colours[r][c] == v && colours[r + 1][c] == v &&
+           colours[r + 1][c + 1] == v && colours[r][c + 1] == v;
+  };
+  return full(row, column) || full(row, column - 1) || full(row - 1, column) || full(row - 1, column - 1);
 }
 
 std::vector<CellPos> MatchEngine::of_match_box4(const Colours& colours, int32_t row, int32_t column) const {
