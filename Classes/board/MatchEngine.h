@@ -58,4 +58,36 @@ class MatchEngine {
   int do_exp_around_cake(int32_t row, int32_t column, const class CellEffect& source);
   void do_clear_cell_by_magic(int32_t row, int32_t column, bool cake_hit, bool force);
   std::vector<CellPos> of_get_hint_move();
+
+  // ---- combinations (MatchEngineClear.cpp) and queued special effects (MatchEngineTools.cpp) ----
+  int do_clear(CellPos first, CellPos second, ExchangeType type);
+  int do_clear_line_line(CellPos first, CellPos second);
+  int do_clear_bomb_bomb(CellPos first, CellPos second);
+  int do_clear_bomb_line(CellPos first, CellPos second);
+  int do_clear_same(CellPos first, CellPos second);
+  int do_clear_same_line(CellPos first, CellPos second);
+  int do_clear_same_bomb(CellPos first, CellPos second);
+  int do_clear_same_bomb2(CellPos first, CellPos second);
+  int do_clear_same_same(CellPos first, CellPos second);
+  int do_clear_fish_same(CellPos first, CellPos second);
+  int do_clear_fish_line(CellPos first, CellPos second);
+  int do_clear_fish_bomb(CellPos first, CellPos second);
+  int do_clear_fish_fish(CellPos first, CellPos second);
+  int do_clear_wheel_wheel(CellPos first, CellPos second);
+  int do_clear_wheel_pub(CellPos first, CellPos second, ExchangeType type);
+  int do_clear_wheel(CellPos first, CellPos second);
+  int do_clear_wheel_line(CellPos first, CellPos second);
+  int do_clear_wheel_bomb(CellPos first, CellPos second);
+  int do_clear_wheel_same(CellPos first, CellPos second);
+  int do_clear_wheel_fish(CellPos first, CellPos second);
+  void of_footcloth_by_exchange_tool(ExchangeType type, CellPos first, CellPos second);
+  int do_tool_line_row(CellPos origin, bool hit_self);
+  int do_tool_line_col(CellPos origin, bool hit_self);
+  int do_need_tool_clearing(class ToolNeeding& record);
+  int do_need_tool_ending(const class ToolNeeding& record);
+  int do_tool_bomb(CellPos origin, bool big);
+  int do_tool_bomb_little(CellPos origin);
+  int do_tool_same(class ToolNeeding& record);
+  int do_tool_fish(const class ToolNeeding& record);
+  int do_tool_bomb_line(const class ToolNeeding& record);
 };
