@@ -187,11 +187,17 @@ void RankTask::of_update_players(bool save, int32_t level) {
     size_t ahead = 0;
     float base = 0, spread = 0;
     if (p == 0 && levelsScored < fullPace(elapsed, perDay)) {
-      ahead = 1, base = 0.3f, spread = 0.7f;
+      ahead = 1;
+      base = 0.3f;
+      spread = 0.7f;
     } else if (p >= 1 && p <= 5 && levelsScored < partPace(elapsed, perDay, 0.9)) {
-      ahead = 6, base = 0.2f, spread = 0.8f;
+      ahead = 6;
+      base = 0.2f;
+      spread = 0.8f;
     } else if (p >= 6 && p <= 10 && levelsScored < partPace(elapsed, perDay, 0.8)) {
-      ahead = 11, base = 0.1f, spread = 0.9f;
+      ahead = 11;
+      base = 0.1f;
+      spread = 0.9f;
     }
     if (ahead > 0) {
       for (size_t i = 0; i < bots.size(); ++i)
