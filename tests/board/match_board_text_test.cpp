@@ -44,6 +44,7 @@ TEST_F(BoardTextTest, ReadsContentAndMarks) {
       {"#", [](const Cell& c) { return c.map == 0; }},
       {"2Ow", [](const Cell& c) { return c.oil == 1 && c.wind == 2; }},
       {"2hn", [](const Cell& c) { return c.hit_again && c.no_match; }},
+      {"2ku", [](const Cell& c) { return c.combined && !c.clearable; }},
       {"2^v<>", [](const Cell& c) { return c.bar_up && c.bar_down && c.bar_left && c.bar_right; }},
   };
   for (const Case& k : cases) {

@@ -117,6 +117,8 @@ bool readSquare(const std::string& token, Cell& cell) {
       case 'r': cell.ready = true; break;
       case 'h': cell.hit_again = true; break;
       case 'n': cell.no_match = true; break;
+      case 'k': cell.combined = true; break;
+      case 'u': cell.clearable = false; break;
       case '^': cell.bar_up = true; break;
       case 'v': cell.bar_down = true; break;
       case '<': cell.bar_left = true; break;

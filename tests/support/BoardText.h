@@ -21,6 +21,8 @@
 //                                         w     a wind stands here (wind 2)
 //                                         r     ready           h  hit again
 //                                         n     excluded from matching
+//                                         k     used by a combination
+//                                         u     not clearable this pass
 //                                         ^ v < >  wall above, below, left,
 //                                                  right
 //
