@@ -12,6 +12,8 @@
 AchieveTask::~AchieveTask() {
   free_list(list_star);
   free_list(list_succ_box);
+  free_list(retired_star);
+  free_list(retired_succ_box);
 }
 
 void AchieveTask::free_list(std::vector<AchieveItem*>& list) {
@@ -19,9 +21,22 @@ void AchieveTask::free_list(std::vector<AchieveItem*>& list) {
   list.clear();
 }
 
+void AchieveTask::retire(std::vector<AchieveItem*>& list) {
+  if (list.empty()) return;
+  std::vector<AchieveItem*>* retired = nullptr;
+  if (&list == &list_star) retired = &retired_star;
+  if (&list == &list_succ_box) retired = &retired_succ_box;
+  if (!retired) {
+    free_list(list);  // a list of the caller's own
+    return;
+  }
+  free_list(*retired);
+  retired->swap(list);
+}
+
 void AchieveTask::of_load_all(int64_t level) {
-  free_list(list_star);
-  free_list(list_succ_box);
+  retire(list_star);
+  retire(list_succ_box);
   int64_t wins = of_load_key(kFirstWinKey);
   of_load("star", wins, list_star);
   of_load("succ_box", level, list_succ_box);
@@ -30,7 +45,7 @@ void AchieveTask::of_load_all(int64_t level) {
 void AchieveTask::of_load(const std::string& name, int64_t progress, std::vector<AchieveItem*>& list) {
   auto* files = engine::FileUtils::getInstance();
   std::string asset = files->getStringFromFile(files->fullPathForFilename(kAssetName));
-  free_list(list);
+  retire(list);
 
   int64_t start = 1;
   for (const std::string& line : PF::spilt(PF::key_format(asset, name), "\n")) {

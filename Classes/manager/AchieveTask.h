@@ -44,4 +44,12 @@ class AchieveTask {
 
  private:
   static void free_list(std::vector<AchieveItem*>& list);
+  // Takes the tiers out of one of the two lists. They stay allocated until
+  // that list is loaded once more, so a screen still holding one across a
+  // reload holds a live tier that is recognised as stale rather than a freed
+  // address that a new tier may have taken.
+  void retire(std::vector<AchieveItem*>& list);
+
+  std::vector<AchieveItem*> retired_star;
+  std::vector<AchieveItem*> retired_succ_box;
 };

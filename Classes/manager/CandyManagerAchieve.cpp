@@ -1,4 +1,6 @@
 // The central manager's grant of one award-box tier.
+#include <cstdint>
+
 #include "engine/Log.h"
 #include "manager/AchieveItem.h"
 #include "manager/AchieveTask.h"
@@ -8,10 +10,12 @@
 
 namespace {
 
+int64_t add_saturated(int64_t value, int64_t n) { return value > INT64_MAX - n ? INT64_MAX : value + n; }
+
 void add_booster(PlayerData* player, const char* name, int64_t count) {
   for (MagicItem* item : player->magic_items) {
     if (item->name == name) {
-      item->count += count;
+      item->count = add_saturated(item->count, count);
       return;
     }
   }
@@ -22,15 +26,15 @@ void add_booster(PlayerData* player, const char* name, int64_t count) {
 void CandyManager::of_get_achieve_award(AchieveItem* item) {
   if (!item) return;
   if (!achieve_task || !player) return;
-  // A screen may still hold a tier of lists that were reloaded (and freed)
-  // since; only a tier of the current lists is touched.
+  // A screen may still hold a tier of lists that were reloaded since; only a
+  // tier of the current lists is granted and marked.
   if (!achieve_task->is_current_item(item)) {
     engine::log("achieve: award of a tier that is no longer in the lists, ignored");
     return;
   }
   if (item->awardItem == "giftbag1") {
     player->owned_roles += ",role4,";
-    player->coins += 300;
+    player->coins = add_saturated(player->coins, 300);
     add_booster(player, "same", 3);
     add_booster(player, "hammer", 3);
     player->role = "role4";
