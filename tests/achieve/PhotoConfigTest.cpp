@@ -82,6 +82,9 @@ TEST_F(PhotoConfig, MalformedEntriesSkippedWithOneLineEach) {
     load(c.json);
     EXPECT_EQ(ids(), c.ids) << c.json;
     EXPECT_EQ(photoErrors(), c.errors) << c.json;
+    for (const std::string& line : engine::logcapture::lines()) {
+      EXPECT_NE(line.find(" of_load_config "), std::string::npos) << line;
+    }
   }
 }
 

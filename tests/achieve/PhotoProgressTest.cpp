@@ -213,6 +213,11 @@ TEST_F(PhotoProgress, QueriesAndChanges) {
   EXPECT_EQ(task.of_get_photo_ok_piece_count(99), 0);
   EXPECT_EQ(task.of_get_photo_info(99), "");
   EXPECT_EQ(photoErrors(), 6);
+  // Each line names the source file, the operation and the line.
+  const std::string last = engine::logcapture::lines().back();
+  EXPECT_EQ(last.rfind("[photo_collect_error] ", 0), 0u) << last;
+  EXPECT_NE(last.find("PhotoTask.cpp of_get_photo_info "), std::string::npos) << last;
+  EXPECT_GT(std::atoi(last.substr(last.rfind(' ') + 1).c_str()), 0) << last;
 
   // Refused changes: absent id, index outside 0..15, state outside 0..2.
   std::string before = progress();
