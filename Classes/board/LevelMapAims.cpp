@@ -31,7 +31,7 @@ bool has_footcloth(const LevelMap& map, CellPos pos) {
 //   1  <- goal cell         =  <- wall on the lower side of the fruit's cell
 //   1  <- goal cell         1  <- not a goal cell
 bool fruit_comes_down(const LevelMap& map, int32_t row, int32_t column, const Cell* cell, int32_t fruit) {
-  for (int32_t r = row + 1; r < map.rows; ++r) {
+  for (int32_t r = row + 1; on_board(map, row, column) && r < map.rows; ++r) {
     const Cell* above = map.cells[r][column];
     if (above->map != 1 || above->bar_down) break;
     if (above->symbol == fruit) return true;

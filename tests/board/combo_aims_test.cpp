@@ -159,6 +159,9 @@ TEST_F(ComboAimsTest, FruitGoalCountsTheCellsUnderAFruit) {
               c.expected)
         << c.pos.row << "," << c.pos.column;
   }
+  // A position off the board walks no column.
+  EXPECT_TRUE(board->of_is_target_area(-7, 40, board->cells[0][3], NEED_FISH, false));
+  EXPECT_FALSE(board->of_is_target_area(-7, 40, board->cells[2][1], NEED_FISH, false));
   goals->progress.s12 = 2;
   EXPECT_FALSE(board->of_is_target_area(2, 0, board->cells[2][0], NEED_FISH, false));
 }
