@@ -42,6 +42,10 @@ Vec2 centredPosition(Node* node, float scale) {
 // Scale that stretches `from` to `to`; an axis without a size keeps 1.
 float fitScale(float to, float from) { return (to > 0 && from > 0) ? to / from : 1.0f; }
 
+// Scale that makes `from` fill the rectangle side `to`, whatever that side
+// is; only a picture without a size on that axis keeps 1.
+float fillScale(float to, float from) { return from > 0 ? to / from : 1.0f; }
+
 Sprite* placeSprite(Node* parent, Sprite* sprite, const Vec2& position, int32_t z) {
   if (sprite == nullptr) return nullptr;
   sprite->setPosition(position);
@@ -182,12 +186,15 @@ Sprite* PUI::of_create_sprite_by_rect(Node* parent, const Rect& rect, const std:
   Texture2D* texture = sprite->getTexture();
   float pixelsWide = texture != nullptr ? static_cast<float>(texture->getPixelsWide()) : 0.0f;
   float pixelsHigh = texture != nullptr ? static_cast<float>(texture->getPixelsHigh()) : 0.0f;
-  sprite->setScale(fitScale(rect.size.width, pixelsWide), fitScale(rect.size.height, pixelsHigh));
+  sprite->setScale(fillScale(rect.size.width, pixelsWide), fillScale(rect.size.height, pixelsHigh));
   return placeSprite(parent, sprite, Vec2(rect.getMidX(), rect.getMidY()), z);
 }
 
 Sprite* PUI::of_create_sprite_by_rect_frame(Node* parent, const Rect& rect, const std::string& frame, int32_t z) {
-  Sprite* sprite = scaleToSize(spriteFromFrame(parent, frame), rect.size.width, rect.size.height);
+  Sprite* sprite = spriteFromFrame(parent, frame);
+  if (sprite == nullptr) return nullptr;
+  Size content = sprite->getContentSize();
+  sprite->setScale(fillScale(rect.size.width, content.width), fillScale(rect.size.height, content.height));
   return placeSprite(parent, sprite, Vec2(rect.getMidX(), rect.getMidY()), z);
 }
 

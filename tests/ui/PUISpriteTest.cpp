@@ -31,6 +31,35 @@ TEST_F(PUISprite, ByRectFillsTheRectangle) {
   EXPECT_EQ(layer->getChildrenCount(), 1u);
 }
 
+// A rectangle side is filled whatever its length (0 gives a flat sprite, a
+// negative one a mirrored sprite); only a picture without a size keeps 1.
+TEST_F(PUISprite, RectangleSidesOfAnyLengthAreFilled) {
+  SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/sheet.plist");
+  struct Case {
+    Rect rect;
+    float scaleX, scaleY;  // for the 40 x 20 picture and the 32 x 16 frame alike
+  };
+  const Case cases[] = {
+      {Rect(0, 0, 80, 10), 2.0f, 0.5f},
+      {Rect(0, 0, 0, 20), 0.0f, 1.0f},
+      {Rect(0, 0, 40, 0), 1.0f, 0.0f},
+      {Rect(0, 0, -40, 40), -1.0f, 2.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rect.size.width);
+    Sprite* file = PUI::of_create_sprite_by_rect(layer, c.rect, "ui/picture_40x20.png", 0);
+    ASSERT_NE(file, nullptr);
+    EXPECT_FLOAT_EQ(file->getScaleX(), c.scaleX);
+    EXPECT_FLOAT_EQ(file->getScaleY(), c.scaleY);
+    Rect half(c.rect.origin, Size(c.rect.size.width * 32 / 40, c.rect.size.height * 16 / 20));
+    Sprite* frame = PUI::of_create_sprite_by_rect_frame(layer, half, "candy_red.png", 0);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FLOAT_EQ(frame->getScaleX(), c.scaleX);
+    EXPECT_FLOAT_EQ(frame->getScaleY(), c.scaleY);
+  }
+  SpriteFrameCache::getInstance()->removeSpriteFramesFromFile("ui/sheet.plist");
+}
+
 TEST_F(PUISprite, FromSpriteFrames) {
   SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/sheet.plist");
   Sprite* s = PUI::of_create_sprite_by_rect_frame(layer, Rect(0, 0, 64, 64), "candy_red.png", 1);
