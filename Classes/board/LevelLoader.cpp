@@ -667,9 +667,11 @@ void LevelLoader::load_s_covering(std::string text) {
     if (!is_on_board(r, c)) continue;
     int32_t height = to_int(f[2]), width = to_int(f[3]);
     // The rectangle runs up and right from the anchor, clipped to the board
-    // in 64 bits so that any size in the file is safe.
-    int64_t top = std::min<int64_t>(r + std::max<int64_t>(height, 1), rows);
-    int64_t right = std::min<int64_t>(c + std::max<int64_t>(width, 1), columns);
+    // in 64 bits so that any size in the file is safe. A rectangle without
+    // rows or without columns covers its anchor alone.
+    const bool anchor_only = height < 1 || width < 1;
+    int64_t top = anchor_only ? r + 1 : std::min<int64_t>(r + static_cast<int64_t>(height), rows);
+    int64_t right = anchor_only ? c + 1 : std::min<int64_t>(c + static_cast<int64_t>(width), columns);
     for (int64_t i = r; i < top; ++i) {
       for (int64_t j = c; j < right; ++j) {
         Cell* cell = board->cells[i][j];

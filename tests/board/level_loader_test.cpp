@@ -386,4 +386,24 @@ TEST_F(LevelLoaderTest, CoveringOfAnySizeIsClippedToTheBoard) {
   EXPECT_EQ(at(*b, 0, 0).covered, 0);
 }
 
+// A rectangle with no rows or no columns has no squares besides its anchor,
+// however large its other side is.
+TEST_F(LevelLoaderTest, CoveringWithoutRowsOrColumnsCoversOnlyItsAnchor) {
+  struct Case {
+    const char* line;
+    int covered;  // squares of the 5 x 5 board under a covering
+  } cases[] = {
+      {"1,1,0,3,1,10", 1},  {"1,1,3,0,1,10", 1},  {"1,1,-1,3,1,10", 1},
+      {"1,1,3,-2,1,10", 1}, {"1,1,1,3,1,10", 3},  {"1,1,3,1,1,10", 3},
+  };
+  for (const Case& k : cases) {
+    auto b = board(5, 5, section("covering", k.line));
+    int covered = 0;
+    for (int r = 0; r < 5; ++r)
+      for (int c = 0; c < 5; ++c) covered += at(*b, r, c).covered;
+    EXPECT_EQ(covered, k.covered) << k.line;
+    EXPECT_EQ(at(*b, 1, 1).covering_anchor, 1) << k.line;
+  }
+}
+
 }  // namespace
