@@ -3,6 +3,7 @@
 // and event records (whatever it held before comes back at teardown).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,7 @@ class EventsTest : public candytest::HostTest {
   void SetUp() override {
     candytest::HostTest::SetUp();
     setNow(kT0);
-    saved_ = *g;
+    saved_.emplace(*g);  // a copy: no second set of owned managers is built
     player = new PlayerData();
     g->player = player;
     g->track_manager = &track;
@@ -40,7 +41,7 @@ class EventsTest : public candytest::HostTest {
     g->model = "001";
   }
   void TearDown() override {
-    *g = saved_;
+    *g = *saved_;
     delete player;
     candytest::HostTest::TearDown();
   }
@@ -70,7 +71,7 @@ class EventsTest : public candytest::HostTest {
   RankTask rank;
 
  private:
-  CandyManager saved_;
+  std::optional<CandyManager> saved_;
 };
 
 }  // namespace eventstest
