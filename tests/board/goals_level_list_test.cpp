@@ -7,6 +7,7 @@
 
 #include "board/LevelEntry.h"
 #include "board/LevelList.h"
+#include "board/TexturePair.h"
 #include "manager/CandyManager.h"
 #include "support/World.h"
 
@@ -196,6 +197,19 @@ TEST_F(GoalsLevelList, EntryPicturesAndStars) {
   EXPECT_FALSE(fresh.unlocked);
   EXPECT_FLOAT_EQ(fresh.mapX, 100.0f);
   EXPECT_FLOAT_EQ(fresh.mapY, 100.0f);
+}
+
+TEST_F(GoalsLevelList, TexturePairGivesThePictureItsSwitchSelects) {
+  TexturePair pair;
+  EXPECT_EQ(pair.number1, 1);
+  EXPECT_EQ(pair.number2, 36);
+  EXPECT_EQ(pair.number3, 0);
+  EXPECT_EQ(pair.of_get_tex(), "");
+  pair.tex_first = "on.png";
+  pair.tex_second = "off.png";
+  EXPECT_EQ(pair.of_get_tex(), "off.png");
+  pair.first = true;
+  EXPECT_EQ(pair.of_get_tex(), "on.png");
 }
 
 }  // namespace
