@@ -1,6 +1,8 @@
 // Reads XML property lists with pugixml into PlistValue trees.
 #include "engine/PropertyList.h"
 
+#include <charconv>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <pugixml.hpp>
@@ -33,7 +35,7 @@ bool convert(const pugi::xml_node& node, PlistValue& out, int depth) {
     return true;
   }
   if (std::strcmp(name, "real") == 0) {
-    out = PlistValue::makeReal(std::strtod(node.text().get(), nullptr));
+    out = PlistValue::makeReal(PlistValue::parseNumber(node.text().get()));
     return true;
   }
   if (std::strcmp(name, "true") == 0) {
@@ -122,9 +124,10 @@ std::string PlistValue::asString() const {
     case Type::String: return text_;
     case Type::Integer: return std::to_string(integer_);
     case Type::Real: {
+      // "%g" as the "C" locale writes it.
       char buf[64];
-      std::snprintf(buf, sizeof buf, "%g", real_);
-      return buf;
+      auto res = std::to_chars(buf, buf + sizeof buf, real_, std::chars_format::general, 6);
+      return res.ec == std::errc() ? std::string(buf, res.ptr) : std::string();
     }
     case Type::Boolean: return boolean_ ? "true" : "false";
     default: return "";
@@ -133,7 +136,7 @@ std::string PlistValue::asString() const {
 
 double PlistValue::asDouble() const {
   switch (type_) {
-    case Type::String: return std::strtod(text_.c_str(), nullptr);
+    case Type::String: return parseNumber(text_.c_str());
     case Type::Integer: return static_cast<double>(integer_);
     case Type::Real: return real_;
     case Type::Boolean: return boolean_ ? 1 : 0;
@@ -145,10 +148,31 @@ int PlistValue::asInt() const {
   switch (type_) {
     case Type::String: return std::atoi(text_.c_str());
     case Type::Integer: return static_cast<int>(integer_);
-    case Type::Real: return static_cast<int>(real_);
+    case Type::Real:
+      // Out-of-range reals would make the conversion undefined.
+      if (!(real_ > INT_MIN - 1.0)) return real_ < 0 ? INT_MIN : 0;
+      if (!(real_ < INT_MAX + 1.0)) return INT_MAX;
+      return static_cast<int>(real_);
     case Type::Boolean: return boolean_ ? 1 : 0;
     default: return 0;
   }
+}
+
+double PlistValue::parseNumber(const char* text, const char** end) {
+  if (end) *end = text;
+  if (text == nullptr) return 0;
+  const char* p = text;
+  while (*p == ' ' || (*p >= '\t' && *p <= '\r')) ++p;
+  bool negative = false;
+  if (*p == '+' || *p == '-') negative = *p++ == '-';
+  // Only plain decimal forms: no sign after the one above, no "inf" or "nan".
+  if (!((*p >= '0' && *p <= '9') || (*p == '.' && p[1] >= '0' && p[1] <= '9'))) return 0;
+  double value = 0;
+  auto res = std::from_chars(p, p + std::strlen(p), value, std::chars_format::general);
+  if (res.ptr == p) return 0;
+  if (res.ec == std::errc::result_out_of_range) value = 0;
+  if (end) *end = res.ptr;
+  return negative ? -value : value;
 }
 
 bool PlistValue::asBool() const {

@@ -39,6 +39,12 @@ class PlistValue {
   const Array& asArray() const;
   const Dict& asDict() const;
 
+  // The decimal number at the start of `text` (leading blanks and a sign
+  // allowed), read the same in every process locale: the host may switch the
+  // locale to one with a decimal comma. 0, with *end = text, when there is
+  // none; `end` may be null.
+  static double parseNumber(const char* text, const char** end = nullptr);
+
   // Dictionary member, or a None value when absent or not a dictionary.
   const PlistValue& operator[](const std::string& key) const;
   bool has(const std::string& key) const;

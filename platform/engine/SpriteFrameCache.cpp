@@ -22,8 +22,8 @@ std::vector<float> numbersIn(const std::string& text) {
   const char* p = text.c_str();
   while (*p) {
     if ((*p >= '0' && *p <= '9') || *p == '-' || *p == '+' || *p == '.') {
-      char* end = nullptr;
-      float v = std::strtof(p, &end);
+      const char* end = nullptr;
+      float v = static_cast<float>(PlistValue::parseNumber(p, &end));
       if (end == p) {
         ++p;
         continue;

@@ -1,7 +1,10 @@
 // Pictures, textures, the texture cache and property lists.
 #include <zlib.h>
 
+#include <climits>
+#include <clocale>
 #include <cstring>
+#include <string>
 
 #include "MediaFixture.h"
 #include "engine/AutoreleasePool.h"
@@ -229,6 +232,42 @@ TEST_F(ImageTest, PropertyListRejectsBrokenText) {
   PlistValue v;
   ASSERT_TRUE(PropertyList::parse("<plist><dict><key>n</key><string>12</string></dict></plist>", v));
   EXPECT_EQ(v["n"].asInt(), 12);
+}
+
+// Reals of lists and the numbers of frame rectangles are read as plain
+// decimals, also after the host has switched the process to a locale with a
+// decimal comma.
+TEST_F(ImageTest, PropertyListNumbersIgnoreTheProcessLocale) {
+  const char* comma[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"};
+  std::string old = std::setlocale(LC_NUMERIC, nullptr);
+  bool switched = false;
+  for (const char* name : comma) switched = switched || std::setlocale(LC_NUMERIC, name) != nullptr;
+
+  struct Case {
+    const char* text;
+    double value;
+    size_t used;  // characters taken
+  } cases[] = {
+      {"0.5", 0.5, 3},   {" \t-2.25x", -2.25, 7}, {"+.5", 0.5, 3}, {"1e3,", 1000, 3},
+      {"12", 12, 2},     {"", 0, 0},               {"-", 0, 0},   {"abc", 0, 0},
+      {"inf", 0, 0},     {"- 1", 0, 0},
+  };
+  for (const Case& c : cases) {
+    const char* end = nullptr;
+    EXPECT_DOUBLE_EQ(PlistValue::parseNumber(c.text, &end), c.value) << c.text;
+    EXPECT_EQ(static_cast<size_t>(end - c.text), c.used) << c.text;
+  }
+  PlistValue v;
+  ASSERT_TRUE(PropertyList::parse(
+      "<plist><dict><key>r</key><real>0.75</real><key>s</key><string>1.5</string></dict></plist>", v));
+  EXPECT_DOUBLE_EQ(v["r"].asDouble(), 0.75);
+  EXPECT_DOUBLE_EQ(v["s"].asDouble(), 1.5);
+  EXPECT_EQ(v["r"].asString(), "0.75");
+  EXPECT_EQ(PlistValue::makeReal(1e9).asInt(), 1000000000);
+  EXPECT_EQ(PlistValue::makeReal(1e30).asInt(), INT_MAX);
+  EXPECT_EQ(PlistValue::makeReal(-1e30).asInt(), INT_MIN);
+  std::setlocale(LC_NUMERIC, old.c_str());
+  if (!switched) GTEST_SKIP() << "no decimal-comma locale installed; checked in the current one";
 }
 
 TEST_F(ImageTest, PropertyListRefusesNestingTooDeepForTheStack) {
