@@ -148,13 +148,17 @@ void ParticleSystem::update(float dt) {
   lives_.erase(std::remove_if(lives_.begin(), lives_.end(), [](float l) { return l <= 1e-6f; }),
                lives_.end());
 
-  if (active_ && emissionRate_ > 0) {
-    float rate = 1.0f / emissionRate_;
-    if (particleCount() < totalParticles_) emitCounter_ += dt;
-    while (particleCount() < totalParticles_ && emitCounter_ >= rate - 1e-6f) {
-      lives_.push_back(std::max(0.0f, life_));
-      emitCounter_ -= rate;
+  if (active_) {
+    if (emissionRate_ > 0) {
+      float rate = 1.0f / emissionRate_;
+      if (particleCount() < totalParticles_) emitCounter_ += dt;
+      while (particleCount() < totalParticles_ && emitCounter_ >= rate - 1e-6f) {
+        lives_.push_back(std::max(0.0f, life_));
+        emitCounter_ -= rate;
+      }
     }
+    // The emitter's time runs even when it emits nothing (a rate of 0), so a
+    // finite system still ends and can remove itself.
     elapsed_ += dt;
     if (duration_ >= 0 && elapsed_ >= duration_ - 1e-6f) stopSystem();
   }

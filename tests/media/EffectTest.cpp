@@ -85,6 +85,27 @@ TEST_F(EffectTest, FiniteSystemEmitsStopsAndRemovesItselfWhenAsked) {
   EXPECT_EQ(scene->getChildren()[0], kept);
 }
 
+TEST_F(EffectTest, FiniteSystemThatEmitsNothingStillEnds) {
+  // A lifespan of 0 gives an emission rate of 0; so does an explicit one.
+  const char* lists[] = {
+      "<plist><dict><key>maxParticles</key><integer>5</integer><key>duration</key><real>0.2</real>"
+      "<key>particleLifespan</key><real>0</real></dict></plist>",
+      "<plist><dict><key>maxParticles</key><integer>5</integer><key>duration</key><real>0.2</real>"
+      "<key>emissionRate</key><real>0</real></dict></plist>",
+  };
+  for (const char* list : lists) {
+    writeFile("silent.plist", list);
+    ParticleSystemQuad* p = ParticleSystemQuad::create(writable() + "silent.plist");
+    ASSERT_NE(p, nullptr);
+    p->setAutoRemoveOnFinish(true);
+    scene->addChild(p);
+    test::advance(0.1);
+    EXPECT_TRUE(p->isActive()) << list;
+    test::advance(0.2);
+    EXPECT_EQ(scene->getChildrenCount(), 0u) << list;
+  }
+}
+
 TEST_F(EffectTest, EndlessSystemRunsUntilStopped) {
   writeFile("endless.plist",
             "<plist><dict><key>maxParticles</key><integer>10</integer><key>particleLifespan</key>"
