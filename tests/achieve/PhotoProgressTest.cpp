@@ -152,6 +152,23 @@ TEST_F(PhotoProgress, UnreadableFileLeavesEveryPhotoLocked) {
   }
 }
 
+TEST_F(PhotoProgress, DeeplyNestedFilesAreRefusedNotFollowed) {
+  // A hand-made file of nothing but open brackets must not exhaust the stack.
+  const std::string deep(1000000, '[');
+  writeAsset(PhotoTask::kConfigName, "{\"type_level\": " + deep);
+  task.of_load();
+  EXPECT_TRUE(task.photos.empty());
+
+  usePack("photos");
+  writeProgress("{\"unlock_order\": " + deep);
+  engine::logcapture::clear();
+  PhotoTask t;
+  t.of_load();
+  EXPECT_EQ(t.photos.size(), 4u);
+  EXPECT_EQ(t.of_get_unlocked_count(), 0);
+  EXPECT_GE(photoErrors(), 1);
+}
+
 TEST_F(PhotoProgress, WonPiecesOfALockedPhotoUnlockIt) {
   writeProgress(R"({"unlock_order": [],
       "photo_3_pieces": [0,0,1,0,0,0,0,0,0,0,0,0,0,0,0,0]})");

@@ -78,7 +78,7 @@ void PhotoTask::of_load_config() {
     return;
   }
   rapidjson::Document doc;
-  doc.Parse(text.data(), text.size());
+  doc.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
   if (doc.HasParseError() || !doc.IsObject()) {
     PHOTO_ERROR();
     return;
@@ -131,7 +131,7 @@ void PhotoTask::of_load_progress() {
   std::string text = engine::FileUtils::getInstance()->getStringFromFile(path);
   if (text.empty()) return;  // a fresh installation; the repair fills the pieces
   rapidjson::Document doc;
-  doc.Parse(text.data(), text.size());
+  doc.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
   if (doc.HasParseError() || !doc.IsObject()) {
     PHOTO_ERROR();
     return;
