@@ -5,12 +5,30 @@
 
 #include "engine/Audio.h"
 #include "engine/Clock.h"
+#include "manager/AchieveTask.h"
+#include "manager/DailyTask.h"
+#include "manager/CandyTask/PhotoTask.h"
+#include "manager/PlayerData.h"
+#include "manager/RankTask.h"
+#include "manager/SnowmanTask.h"
+#include "manager/TrackManager.h"
+#include "manager/TreasureTask.h"
 
 // Created during static initialisation, before the engine exists; never deleted.
 CandyManager* g = new CandyManager();
 
-// The defaults are the member initialisers; the owned managers are created here.
-CandyManager::CandyManager() {}
+// The defaults are the member initialisers; the owned managers are created
+// here and load nothing, so no engine object is touched before the engine runs.
+CandyManager::CandyManager() {
+  player = new PlayerData();
+  daily_task = new DailyTask();
+  achieve_task = new AchieveTask();
+  snowman_task = new SnowmanTask();
+  treasure_task = new TreasureTask();
+  photo_task = new PhotoTask();
+  track_manager = new TrackManager();
+  rank_task = new RankTask();
+}
 
 void CandyManager::play_sound(const std::string& path) {
   if (!sound_on) return;

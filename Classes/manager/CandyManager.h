@@ -23,6 +23,10 @@ class TrackManager;
 class SnowmanTask;
 class TreasureTask;
 class RankTask;
+class Cell;
+namespace engine {
+class Node;
+}
 
 class CandyManager {
  public:
@@ -108,6 +112,51 @@ class CandyManager {
 
   // ---- achievements ----
   void of_get_achieve_award(class AchieveItem* item);
+
+  // ---- start-up and screen shape (CandyManagerInit.cpp) --------------------
+  // No destructor of its own: the game never deletes the manager, and test
+  // fixtures save and restore the whole record by copying it.
+
+  // Settings, screen metrics and every saved state; run by the home page.
+  void of_init();
+  // "unlock_all" and the coin gifts of the settings asset; run by the level map.
+  void of_apply_apple_setting();
+  void of_init_shader_blur();
+  bool is_pad_screen() const;
+  bool is_long_screen() const;
+  float of_get_fit_scale() const;
+
+  // ---- level list, level start and refill (CandyManagerLevel.cpp) ---------
+  void of_load_level_list(const std::string& model);
+  // 1 when the level at `index` (0-based) started, else -1 (board and goals
+  // are then null).
+  int of_start(int32_t index);
+  int of_next();
+  int of_retry();
+  int of_unlock_next_level();
+  void of_convert_cakebomb_b_to_a();
+  // New cells owned by the caller, or null.
+  Cell* of_create_cell_new_by_data(int32_t row, int32_t column);
+  Cell* of_create_cell_new(int32_t row, int32_t column);
+  // The cell a scripted spawn code stands for, or null.
+  static Cell* of_create_cell_by_code(int32_t code);
+
+  // ---- services (CandyManagerServices.cpp) --------------------------------
+  bool of_video_can_play(const std::string& place);
+  void of_video_play(const std::string& place);
+  bool of_inter_can_play(const std::string& place);
+  void of_inter_play(const std::string& place);
+  void of_track_function(const std::string& name);
+  void of_adjust_event_time(const std::string& name);
+  // Shows the "_zh" or the "_en" nodes of a tree by the language.
+  void of_set_ui_by_country(engine::Node* node);
+  int32_t of_server_get_level_progress();
+  void of_server_save_level_progress();
+  // Mode 1 closes the loading cover over `parent`, any other mode opens it.
+  engine::Node* of_play_loading_layer(engine::Node* parent, int32_t mode);
+  void of_remove_all_unsed_texture2d(engine::Node* node);
+  int32_t of_get_holiday_type();
+  void of_pub_cal_date_used(int64_t unused);
 };
 
 extern CandyManager* g;

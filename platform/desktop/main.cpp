@@ -1,0 +1,175 @@
+// The desktop launcher: starts a Java VM with the stand-in host, enters the
+// library through its app-init hook, launches it on the sample pack with a
+// writable folder of its own, then starts one level and prints it.
+//
+//   candy [--level N] [--writable DIR | --temp-writable] [--assets DIR]
+#include <jni.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "LevelReport.h"
+#include "base/AppDelegate.h"
+#include "board/LevelList.h"
+#include "engine/Application.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "jni/JniHelper.h"
+#include "manager/CandyManager.h"
+
+namespace {
+
+struct Options {
+  long level = 1;
+  std::string assets = CANDY_ASSETS;
+  std::string writable;
+  bool tempWritable = false;
+};
+
+void usage() {
+  std::fprintf(stderr,
+               "usage: candy [--level N] [--writable DIR | --temp-writable] [--assets DIR]\n"
+               "  --level N        start level N (1-based, default 1) and print it\n"
+               "  --writable DIR   folder of the saved state (default ~/.local/share/candy)\n"
+               "  --temp-writable  a fresh temporary folder, removed at exit\n"
+               "  --assets DIR     the asset pack (default the sample pack)\n");
+}
+
+bool parse(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= argc) return false;
+      out = argv[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--level") {
+      if (!value(v)) return false;
+      char* end = nullptr;
+      o.level = std::strtol(v.c_str(), &end, 10);
+      if (end == v.c_str() || *end != '\0' || o.level < 1) {
+        std::fprintf(stderr, "candy: --level wants a level number from 1, not \"%s\"\n", v.c_str());
+        return false;
+      }
+    } else if (a == "--writable") {
+      if (!value(o.writable)) return false;
+    } else if (a == "--temp-writable") {
+      o.tempWritable = true;
+    } else if (a == "--assets") {
+      if (!value(o.assets)) return false;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string defaultWritable() {
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::string(data) + "/candy";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/candy";
+  return (std::filesystem::temp_directory_path() / "candy").string();
+}
+
+std::string makeTempFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "candy-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) return std::string();
+  return pattern;
+}
+
+JavaVM* startJvm() {
+  std::string classPath = std::string("-Djava.class.path=") + CANDY_HOST_JAR;
+  JavaVMOption options[2];
+  options[0].optionString = classPath.data();
+  options[1].optionString = const_cast<char*>("-Xrs");
+  JavaVMInitArgs args{};
+  args.version = JNI_VERSION_1_8;
+  args.nOptions = 2;
+  args.options = options;
+  args.ignoreUnrecognized = JNI_FALSE;
+  JavaVM* vm = nullptr;
+  JNIEnv* env = nullptr;
+  if (JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &args) != JNI_OK) return nullptr;
+  return vm;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!parse(argc, argv, options)) {
+    usage();
+    return 2;
+  }
+
+  std::string writable = options.writable;
+  if (options.tempWritable) {
+    writable = makeTempFolder();
+    if (writable.empty()) {
+      std::fprintf(stderr, "candy: could not make a temporary folder\n");
+      return 1;
+    }
+  } else if (writable.empty()) {
+    writable = defaultWritable();
+  }
+  std::error_code error;
+  std::filesystem::create_directories(writable, error);
+  if (!std::filesystem::is_directory(writable)) {
+    std::fprintf(stderr, "candy: no writable folder at %s\n", writable.c_str());
+    return 1;
+  }
+  if (writable.back() != '/') writable += "/";
+
+  // Without a VM the library still runs: every host call takes its default.
+  JavaVM* vm = startJvm();
+  if (vm != nullptr) {
+    engine::jni::setJavaVM(vm);
+    engine::jni::bindExportedNatives("org/gamehost/cpp/AppActivity",
+                                     {{"buyItemOk", "(Ljava/lang/String;)V"}, {"buyItemFail", "()V"}});
+  } else {
+    std::fprintf(stderr, "candy: no Java VM; the host answers nothing\n");
+  }
+
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  files->setSearchPaths({options.assets});
+  files->setWritablePath(writable);
+
+  engine_android_app_init(engine::jni::getEnv());
+  engine::Application* app = engine::Application::getInstance();
+  int status = 0;
+  if (app == nullptr || !app->launch()) {
+    std::fprintf(stderr, "candy: the application did not launch\n");
+    status = 1;
+  }
+
+  engine::Director* director = engine::Director::getInstance();
+  if (status == 0) {
+    director->mainLoop(1.0f / 60.0f);
+    engine::Scene* scene = director->getRunningScene();
+    const bool home = scene != nullptr && scene->getChildByName("layer_menu_current") != nullptr;
+    const size_t levels = g->level_list ? g->level_list->entries.size() : 0;
+    std::printf("candy: assets %s, saved state in %s\n", options.assets.c_str(), writable.c_str());
+    std::printf("home page: %s; %zu levels, language %s, screen %.0f x %.0f\n",
+                home ? "started" : "missing", levels, g->language.c_str(), g->visible_size.width,
+                g->visible_size.height);
+    if (!home) status = 1;
+  }
+
+  if (status == 0) {
+    if (g->of_start(static_cast<int32_t>(options.level - 1)) != 1) {
+      std::fprintf(stderr, "candy: level %ld could not be started\n", options.level);
+      status = 1;
+    } else {
+      std::fputs(desktop::levelReport(*g).c_str(), stdout);
+    }
+  }
+  std::fflush(stdout);
+
+  if (options.tempWritable) std::filesystem::remove_all(writable, error);
+  return status;
+}
