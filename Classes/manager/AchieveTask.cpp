@@ -12,8 +12,7 @@
 AchieveTask::~AchieveTask() {
   free_list(list_star);
   free_list(list_succ_box);
-  free_list(retired_star);
-  free_list(retired_succ_box);
+  free_list(retired);
 }
 
 void AchieveTask::free_list(std::vector<AchieveItem*>& list) {
@@ -23,15 +22,12 @@ void AchieveTask::free_list(std::vector<AchieveItem*>& list) {
 
 void AchieveTask::retire(std::vector<AchieveItem*>& list) {
   if (list.empty()) return;
-  std::vector<AchieveItem*>* retired = nullptr;
-  if (&list == &list_star) retired = &retired_star;
-  if (&list == &list_succ_box) retired = &retired_succ_box;
-  if (!retired) {
-    free_list(list);  // a list of the caller's own
+  if (&list != &list_star && &list != &list_succ_box) {
+    free_list(list);  // a list of the caller's own: its tiers are never granted
     return;
   }
-  free_list(*retired);
-  retired->swap(list);
+  retired.insert(retired.end(), list.begin(), list.end());
+  list.clear();
 }
 
 void AchieveTask::of_load_all(int64_t level) {

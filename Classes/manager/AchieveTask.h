@@ -44,12 +44,12 @@ class AchieveTask {
 
  private:
   static void free_list(std::vector<AchieveItem*>& list);
-  // Takes the tiers out of one of the two lists. They stay allocated until
-  // that list is loaded once more, so a screen still holding one across a
-  // reload holds a live tier that is recognised as stale rather than a freed
-  // address that a new tier may have taken.
+  // Takes the tiers out of one of the two lists. They stay allocated, as they
+  // were, for the life of the task: a screen may hold a tier across any
+  // number of reloads, and it must keep a live tier whose address no new
+  // tier can take, so that the grant sees it is stale. The cost is one small
+  // record per tier and reload.
   void retire(std::vector<AchieveItem*>& list);
 
-  std::vector<AchieveItem*> retired_star;
-  std::vector<AchieveItem*> retired_succ_box;
+  std::vector<AchieveItem*> retired;
 };

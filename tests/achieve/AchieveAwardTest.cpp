@@ -102,4 +102,29 @@ TEST_F(AchieveAward, TierFromBeforeAReloadIsIgnored) {
   EXPECT_EQ(manager.player->coins, coins + 100);
 }
 
+TEST_F(AchieveAward, TierHeldAcrossManyReloadsIsStillIgnored) {
+  // A screen may keep its tier while other screens reload the lists many
+  // times; its tier must never turn into, or be mistaken for, a current one.
+  std::vector<AchieveItem*> held;
+  for (int reload = 0; reload < 6; ++reload) {
+    held.push_back(star(0));
+    held.push_back(manager.achieve_task->list_succ_box[1]);
+    manager.achieve_task->of_load_all(1);
+    for (AchieveItem* old : held) {
+      EXPECT_FALSE(manager.achieve_task->is_current_item(old)) << reload;
+      EXPECT_NE(old, star(0)) << reload;
+    }
+  }
+  int64_t coins = manager.player->coins;
+  int64_t hammers = booster("hammer");
+  engine::logcapture::clear();
+  for (AchieveItem* old : held) manager.of_get_achieve_award(old);
+  EXPECT_EQ(countLog("no longer in the lists"), static_cast<int>(held.size()));
+  EXPECT_EQ(manager.player->coins, coins);
+  EXPECT_EQ(booster("hammer"), hammers);
+  EXPECT_EQ(readFile("achieve_star.saved"), "");
+  // A held tier still reads as what its screen showed.
+  EXPECT_EQ(held.front()->awardText, "coin_big,100");
+}
+
 }  // namespace
