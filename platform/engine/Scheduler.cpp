@@ -193,6 +193,11 @@ bool Scheduler::runTimer(size_t index, float dt) {
     fn(static_cast<float>(fired));
     t = find();
     if (!t || last) return false;
+    // An every-frame timer has had this frame's call.
+    if (t->interval <= 0.0f) {
+      t->elapsed = 0.0;
+      return true;
+    }
   }
   if (t->interval <= 0.0f) {
     // Every frame, with the frame's time.

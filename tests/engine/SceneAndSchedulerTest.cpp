@@ -133,6 +133,35 @@ TEST_F(SceneAndScheduler, IntervalTimersRepeatsDelaysAndOnce) {
   EXPECT_EQ(every, 10);
 }
 
+TEST_F(SceneAndScheduler, TimersFireInTheFramesTheirDelayAndIntervalsReach) {
+  struct Case {
+    const char* name;
+    float interval;
+    unsigned repeat;
+    float delay;
+    std::vector<uint64_t> frames;  // of the first twelve
+  };
+  const Case cases[] = {
+      {"every frame", 0.0f, Scheduler::REPEAT_FOREVER, 0.0f, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+      {"every frame after a delay", 0.0f, Scheduler::REPEAT_FOREVER, 0.1f, {6, 7, 8, 9, 10, 11, 12}},
+      {"every frame after a delay, twice more", 0.0f, 2, 0.1f, {6, 7, 8}},
+      {"interval", 0.05f, Scheduler::REPEAT_FOREVER, 0.0f, {3, 6, 9, 12}},
+      {"interval after a delay, twice more", 0.05f, 2, 0.1f, {6, 9, 12}},
+      {"once", 0.0f, 0, 0.1f, {6}},
+  };
+  Scene* scene = runEmptyScene();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const uint64_t start = Director::getInstance()->getTotalFrames();
+    std::vector<uint64_t> seen;
+    scene->schedule([&](float) { seen.push_back(Director::getInstance()->getTotalFrames() - start); }, c.interval,
+                    c.repeat, c.delay, "timer");
+    test::frames(12);
+    EXPECT_EQ(seen, c.frames);
+    scene->unschedule("timer");
+  }
+}
+
 TEST_F(SceneAndScheduler, TimerMayUnscheduleItselfAndScheduleAnother) {
   Scene* scene = runEmptyScene();
   int first = 0, second = 0;
