@@ -165,6 +165,34 @@ TEST_F(AchieveWorld, FieldWithoutLongLinesGivesTheDefaultTier) {
   ASSERT_EQ(task.list_succ_box.size(), 1u);
 }
 
+TEST_F(AchieveWorld, TruncatedOrBrokenAssetFallsBackPerList) {
+  struct Case {
+    const char* asset;
+    std::vector<int64_t> star;  // targets
+    std::vector<int64_t> succ;
+  };
+  const Case cases[] = {
+      // Cut off inside the first field: neither list finds a closed field.
+      {"[star]\n5,coin_big,100\n12::ham", {100}, {100}},
+      // Cut off inside the second field.
+      {"[star]\n5,coin_big,100\n[star]\n[succ_box]\n3::coin", {5}, {100}},
+      // Blanks, CR and empty lines around the lines do not count.
+      {"[star]\r\n 5, coin_big ,100 \r\n\r\n\t12::hammer,2::\r\n[star][succ_box]\n3::x,1::[succ_box]", {5, 12}, {3}},
+      // Lines without their field tags.
+      {"5,coin_big,100\n12::hammer,2::", {100}, {100}},
+  };
+  for (const Case& c : cases) {
+    writeAsset("screen/guanqia_config/achievement", c.asset);
+    AchieveTask task;
+    task.of_load_all(1);
+    std::vector<int64_t> star, succ;
+    for (const AchieveItem* item : task.list_star) star.push_back(item->target);
+    for (const AchieveItem* item : task.list_succ_box) succ.push_back(item->target);
+    EXPECT_EQ(star, c.star) << c.asset;
+    EXPECT_EQ(succ, c.succ) << c.asset;
+  }
+}
+
 TEST_F(AchieveWorld, CounterFiles) {
   struct Case {
     const char* stored;  // nullptr: no file
