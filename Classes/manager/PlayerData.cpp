@@ -208,7 +208,7 @@ bool PlayerData::of_update_life() {
 
 int PlayerData::of_use_life() {
   of_update_life();
-  if (!is_life_unlimited()) lives = lives - 1 > 0 ? lives - 1 : 0;
+  if (!is_life_unlimited()) lives = lives > 1 ? lives - 1 : 0;  // no overflow at the lowest stored count
   of_save();
   return 1;
 }

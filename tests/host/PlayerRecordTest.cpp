@@ -197,4 +197,17 @@ TEST_F(PlayerRecordTest, ExtremeClockValuesDoNotOverflow) {
   EXPECT_TRUE(player->is_spin_free());
 }
 
+// Lives far below zero, with the next life not yet due, never wrap round to
+// a huge count when one is used.
+TEST_F(PlayerRecordTest, UsingALifeFromTheLowestCountGivesNone) {
+  for (const char* stored : {"-9223372036854775808", "-99999999999999999999", "-3"}) {
+    writeFile(kRecord, std::string("[_xxxx_mmm_pppp_kkk_1140]") + stored + "[_xxxx_mmm_pppp_kkk_1140]\r\n"
+                       "[_xxxx_mmm_pppp_kkk_1129]" + std::to_string(now() + 100000) + "[_xxxx_mmm_pppp_kkk_1129]\r\n");
+    PlayerData loaded;
+    loaded.of_load();
+    EXPECT_EQ(loaded.of_use_life(), 1);
+    EXPECT_EQ(loaded.lives, 0) << stored;
+  }
+}
+
 }  // namespace
