@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/Log.h"
+#include "engine/TestHooks.h"
+#include "host/PlayerWorld.h"
 #include "jni/JniHelper.h"
 #include "support/Jvm.h"
 
@@ -52,6 +54,46 @@ TEST_F(JniBridgeTest, EveryCatalogueMethodIsFoundUnderItsSignature) {
     EXPECT_TRUE(jni::getStaticMethodInfo(info, kHost, e.name, e.signature)) << e.name;
     jni::releaseMethodInfo(info);
   }
+  EXPECT_FALSE(engine::logcapture::contains("jni:"));
+}
+
+// The host's store and video answers reach a player data of the test's own.
+class CatalogueCallTest : public hosttest::PlayerTest {};
+
+// Each method called through the call form of its result type, with a text
+// for each String and a number for each long, reaches the host with them.
+TEST_F(CatalogueCallTest, EveryCatalogueMethodIsReachedWithItsArguments) {
+  // The catalogue's parameter lists: (), (String) and (String, long).
+  const std::initializer_list<jni::Arg> none{}, text{"text-1"}, textAndLevel{"text-1", int64_t{37}};
+  for (const auto& e : kCatalogue) {
+    host::reset();
+    host::setDelayMillis(0);
+    const std::string sig = e.signature;
+    const std::string params = sig.substr(1, sig.find(')') - 1);
+    ASSERT_TRUE(params.empty() || params == "Ljava/lang/String;" || params == "Ljava/lang/String;J") << e.name;
+    const auto args = params.empty() ? none : params == "Ljava/lang/String;" ? text : textAndLevel;
+    const std::vector<std::string> expected = params.empty() ? std::vector<std::string>{}
+                                              : params == "Ljava/lang/String;"
+                                                  ? std::vector<std::string>{"text-1"}
+                                                  : std::vector<std::string>{"text-1", "37"};
+    bool answered = false;
+    switch (sig.back()) {
+      case 'V':
+        answered = jni::callStaticVoid(kHost, e.name, e.signature, args);
+        break;
+      case 'J':
+        answered = jni::callStaticLong(kHost, e.name, e.signature, args, -12345) != -12345;
+        break;
+      default:
+        answered = jni::callStaticString(kHost, e.name, e.signature, args, "no-answer") != "no-answer";
+    }
+    EXPECT_TRUE(answered) << e.name;
+    auto calls = host::callsOf(e.name);
+    ASSERT_EQ(calls.size(), 1u) << e.name;
+    EXPECT_EQ(calls[0].args, expected) << e.name;
+  }
+  host::awaitIdle();
+  engine::test::frame();  // the store and video answers land on the test's player
   EXPECT_FALSE(engine::logcapture::contains("jni:"));
 }
 
