@@ -3,6 +3,8 @@
 // the default.
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include "base/PFJava.h"
 #include "support/Jvm.h"
 
@@ -12,6 +14,21 @@ using candytest::HostTest;
 namespace host = candytest::host;
 
 class PFJavaTest : public HostTest {};
+
+// The system's local date, `days_back` days ago: yyyymmdd and weekday 1
+// (Sunday) to 7 (Saturday).
+struct LocalDay {
+  int64_t number;
+  int64_t weekday;
+};
+LocalDay localDay(std::time_t at, int days_back) {
+  std::tm tm{};
+  localtime_r(&at, &tm);
+  tm.tm_mday -= days_back;
+  tm.tm_hour = 12;  // away from daylight-saving edges
+  std::mktime(&tm);
+  return {(tm.tm_year + 1900) * 10000LL + (tm.tm_mon + 1) * 100LL + tm.tm_mday, tm.tm_wday + 1LL};
+}
 
 TEST_F(PFJavaTest, EachWrapperCallsItsHostMethod) {
   struct Case {
@@ -67,13 +84,17 @@ TEST_F(PFJavaTest, AMissingMethodGivesTheDefault) {
 }
 
 TEST_F(PFJavaTest, DirectQueriesReadTheHostsAnswers) {
-  int64_t today = PFJava::of_call_static_long("of_get_today_number", 0);
+  // The host's calendar is the system's; a midnight during the three calls
+  // may move any of them on by one day.
+  std::time_t before = std::time(nullptr);
   int64_t yesterday = PFJava::of_call_static_long("of_get_yesterday_number", 0);
-  EXPECT_GT(today, 20200101);
-  EXPECT_LT(yesterday, today);
+  int64_t today = PFJava::of_call_static_long("of_get_today_number", 0);
   int64_t weekday = PFJava::of_call_static_long("of_get_weekday", 0);
-  EXPECT_GE(weekday, 1);
-  EXPECT_LE(weekday, 7);
+  std::time_t after = std::time(nullptr);
+  auto either = [](int64_t value, int64_t a, int64_t b) { return value == a || value == b; };
+  EXPECT_PRED3(either, yesterday, localDay(before, 1).number, localDay(after, 1).number);
+  EXPECT_PRED3(either, today, localDay(before, 0).number, localDay(after, 0).number);
+  EXPECT_PRED3(either, weekday, localDay(before, 0).weekday, localDay(after, 0).weekday);
   host::setVersionName("2.3.4");
   host::setUserId("player-77");
   host::setServerProgress("[level]40[level]\r\n");
