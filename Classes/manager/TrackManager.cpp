@@ -52,18 +52,6 @@ int64_t countOf(const PlayerData* player, const char* name) {
   return 0;
 }
 
-// The manager's event counters come with its services; a build without them
-// simply skips the counter.
-template <typename M>
-void adjustEventTime(M* manager, const std::string& counter) {
-  if constexpr (requires { manager->of_adjust_event_time(counter); }) {
-    if (manager) manager->of_adjust_event_time(counter);
-  } else {
-    (void)manager;
-    (void)counter;
-  }
-}
-
 void send(const std::string& text) { PFJava::of_satcic_quenby_track(text); }
 
 }  // namespace
@@ -213,7 +201,7 @@ void TrackManager::of_track_magic_use(const std::string& name) {
   t += PF::create_track_line("tool_name", name);
   t += PF::create_track_line("tool_use_count", int64_t{1});
   send(t);
-  adjustEventTime(g, "n_use_magic");
+  if (g) g->of_adjust_event_time("n_use_magic");
 }
 
 void TrackManager::of_track_ad(const std::string& text) {
@@ -250,7 +238,7 @@ void TrackManager::of_track_money1_use(const std::string& name, int64_t count, i
   t += PF::create_track_line("tool_name", name);
   t += PF::create_track_line("tool_add_count", count);
   send(t);
-  adjustEventTime(g, "n_use_coin");
+  if (g) g->of_adjust_event_time("n_use_coin");
 }
 
 void TrackManager::of_track_money2_use(int64_t amount, const std::string& reason) {

@@ -204,14 +204,27 @@ TEST_F(TrackEventTest, BoostersUsedInTheLevelAreListedInLaterEvents) {
   track.of_add_magic_used("hammer");
   track.of_add_magic_used("bomb");
   EXPECT_EQ(track.tools_used, "hammer,bomb,");
+  // Each use is followed by the manager's counter of booster uses.
   std::vector<std::string> sent = sentEvents();
-  ASSERT_GE(sent.size(), 2u);
+  ASSERT_EQ(sent.size(), 4u);
   EXPECT_EQ(sent[0], commonBlock("tool_use", "hammer,") + "tool_name=hammer\r\ntool_use_count=1\r\n");
-  EXPECT_EQ(sent[1].substr(0, sent[1].find("tool_name=")), commonBlock("tool_use", "hammer,bomb,"));
+  EXPECT_EQ(sent[1], commonBlock("function_event", "hammer,") + "u_function=n_use_magic_1\r\n");
+  EXPECT_EQ(sent[2], commonBlock("tool_use", "hammer,bomb,") + "tool_name=bomb\r\ntool_use_count=1\r\n");
+  EXPECT_EQ(sent[3], commonBlock("function_event", "hammer,bomb,") + "u_function=n_use_magic_2\r\n");
 
   host::reset();
   track.of_track_level_fail();
   EXPECT_EQ(sentEvents(), std::vector<std::string>{commonBlock("level_fail", "hammer,bomb,")});
+}
+
+TEST_F(TrackEventTest, CoinsSpentAreCountedByTheManager) {
+  writeFile("_qqq_rrr_wwww_zzz_1211n_use_coin", "4");
+  track.of_track_money1_use("buy_life", 1, 900);
+  std::vector<std::string> sent = sentEvents();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0], commonBlock("money1_use") +
+                         "money_use_reason=buytool\r\nmoney1_use=900\r\ntool_name=buy_life\r\ntool_add_count=1\r\n");
+  EXPECT_EQ(sent[1], commonBlock("function_event") + "u_function=n_use_coin_5\r\n");
 }
 
 TEST_F(TrackEventTest, HostTextsWithTooFewPiecesSendNothing) {
