@@ -97,6 +97,26 @@ TEST_F(CatalogueCallTest, EveryCatalogueMethodIsReachedWithItsArguments) {
   EXPECT_FALSE(engine::logcapture::contains("jni:"));
 }
 
+// A process without a VM: every call form gives its default, and a purchase
+// fails at once rather than waiting for an answer that cannot come.
+TEST_F(CatalogueCallTest, WithoutAVmEveryCallGivesItsDefault) {
+  JavaVM* vm = jni::getJavaVM();
+  jni::setJavaVM(nullptr);
+  EXPECT_EQ(jni::getEnv(), nullptr);
+  jni::MethodInfo info;
+  EXPECT_FALSE(jni::getStaticMethodInfo(info, kHost, "of_exit", "()V"));
+  EXPECT_FALSE(jni::callStaticVoid(kHost, "of_exit", "()V"));
+  EXPECT_EQ(jni::callStaticLong(kHost, "of_get_today_number", "()J", {}, 0), 0);
+  EXPECT_EQ(jni::callStaticString(kHost, "of_static_app_version_name", "()Ljava/lang/String;", {}, "1.001.5066"),
+            "1.001.5066");
+  EXPECT_EQ(player->of_buy(0), 1);
+  int32_t state = player->purchase_state;
+  jni::setJavaVM(vm);
+  EXPECT_EQ(state, 2);
+  EXPECT_TRUE(engine::logcapture::contains("jni: no Java VM"));
+  EXPECT_TRUE(host::calls().empty());
+}
+
 TEST_F(JniBridgeTest, LookUpFailuresLogAndLeaveNoPendingException) {
   jni::MethodInfo info;
   EXPECT_FALSE(jni::getStaticMethodInfo(info, kHost, "of_vedio_can_play", "()J"));  // wrong signature
