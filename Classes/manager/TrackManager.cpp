@@ -91,9 +91,10 @@ void TrackManager::of_load() {
   int64_t today = 20000101;
   if (!(g && TinyScreen(g->visible_size))) today = PFJava::of_call_static_long("of_get_today_number", 0);
   install_date = PF::tostring(today);
+  // Kept as the next load will read it. An answer that reads as empty would
+  // make every later start look like the first run and move the install date.
   install_version = cleanHostText(PFJava::of_call_static_string("of_static_app_version_name", kDefaultVersion));
-  // An empty answer would make every later start look like the first run and
-  // move the install date each time.
+  PF::format_string(install_version);
   if (install_version.empty()) install_version = kDefaultVersion;
   of_save();
 }

@@ -52,6 +52,8 @@ TEST_F(TrackRecordTest, FirstRunDefaults) {
       {"date method missing", false, true, false, nullptr, "0", "1.001.5066"},
       {"tiny screen", true, false, false, nullptr, "20000101", "1.001.5066"},
       {"empty version answer", false, false, false, "", "20260315", "1.001.5066"},
+      {"blank version answer", false, false, false, " \t ", "20260315", "1.001.5066"},
+      {"version with a blank", false, false, false, "2.0 beta", "20260315", "2.0beta"},
       {"version with line ends and brackets", false, false, false, "3.0\r\n[x]", "20260315", "3.0x"},
   };
   for (const auto& c : cases) {
