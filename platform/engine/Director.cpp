@@ -74,7 +74,7 @@ Director::Director(double epoch)
 
 // Scenes leave and are released while the subsystems still exist, so that
 // node destructors can unregister themselves.
-void Director::shutdown() {
+void Director::releaseScenes() {
   if (nextScene_) {
     Scene* s = nextScene_;
     nextScene_ = nullptr;
@@ -88,6 +88,10 @@ void Director::shutdown() {
     runningScene_ = nullptr;
     s->release();
   }
+}
+
+void Director::shutdown() {
+  releaseScenes();
   AutoreleasePool::getInstance()->clear();
   actionManager_->removeAllActions();
   scheduler_->unscheduleAll();
@@ -103,6 +107,14 @@ void Director::shutdown() {
 void Director::mainLoop() { mainLoop(static_cast<float>(animationInterval_)); }
 
 void Director::mainLoop(float dt) {
+  if (ended_) {
+    // The frame after end(): the scenes leave, and no frame runs again.
+    if (runningScene_ || nextScene_) {
+      releaseScenes();
+      AutoreleasePool::getInstance()->clear();
+    }
+    return;
+  }
   if (!animating_) return;
   if (dt < 0.0f) dt = 0.0f;
   // 1. the clock

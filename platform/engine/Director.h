@@ -58,7 +58,8 @@ class Director {
   bool isAnimationRunning() const { return animating_; }
   void setDisplayStats(bool on) { displayStats_ = on; }
   bool isDisplayStats() const { return displayStats_; }
-  // Asks the launcher to end; the scene leaves at the next frame.
+  // Asks the launcher to end; the scene leaves at the next frame, which
+  // runs nothing else, and no frame runs after it.
   void end();
   bool isEnded() const { return ended_; }
 
@@ -82,6 +83,8 @@ class Director {
   explicit Director(double epoch);
   ~Director() = delete;
   void applySceneChange();
+  // The running and the pending scene leave and are released.
+  void releaseScenes();
   void shutdown();
   void restart(double epoch);
 

@@ -79,6 +79,28 @@ TEST_F(SceneAndScheduler, LastReplacementInAFrameWins) {
   EXPECT_EQ(events, (std::vector<std::string>{"a enter", "a exit", "c enter", "a freed", "b freed"}));
 }
 
+TEST_F(SceneAndScheduler, EndLetsTheSceneLeaveAtTheNextFrameAndRunsNoMore) {
+  Tracked* first = Tracked::make("first", &events);
+  Director::getInstance()->runWithScene(first);
+  int calls = 0;
+  first->schedule([&](float) { ++calls; }, "tick");
+  first->runAction(CallFunc::create([&] {
+    Director::getInstance()->replaceScene(Tracked::make("second", &events));
+    Director::getInstance()->end();
+  }));
+  test::frame();
+  EXPECT_TRUE(Director::getInstance()->isEnded());
+  EXPECT_TRUE(Director::getInstance()->getOpenGLView()->isEnded());
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(events, (std::vector<std::string>{"first enter"}));
+  const double clock = now();
+  test::frames(3);
+  EXPECT_EQ(Director::getInstance()->getRunningScene(), nullptr);
+  EXPECT_EQ(events, (std::vector<std::string>{"first enter", "second freed", "first exit", "first freed"}));
+  EXPECT_EQ(calls, 1);
+  EXPECT_DOUBLE_EQ(now(), clock);
+}
+
 TEST_F(SceneAndScheduler, ResetForTestFreesTheRunningScene) {
   Director::getInstance()->runWithScene(Tracked::make("a", &events));
   Director::resetForTest(candytest::kEpoch);
