@@ -25,8 +25,7 @@ class StartupWorld : public candytest::HostTest {
     assets_ = writable() + "own_assets/";
     std::filesystem::create_directories(assets_);
     auto* files = engine::FileUtils::getInstance();
-    files->setSearchPaths({assets_, candytest::testAssets() + "/startup", candytest::testAssets(),
-                           candytest::sampleAssets()});
+    files->setSearchPaths({assets_, candytest::testAssets(), candytest::sampleAssets()});
     files->purgeCachedEntries();
   }
   void TearDown() override {

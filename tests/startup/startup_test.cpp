@@ -82,6 +82,27 @@ TEST_F(StartUp, FromAFolderOfSavedFiles) {
   EXPECT_EQ(g->game_level, 9);
 }
 
+TEST_F(StartUp, SoundSwitchesOffOnlyOnTheExactWord) {
+  struct Case {
+    const char* music;
+    const char* sound;
+    bool music_on, sound_on;
+  };
+  const Case cases[] = {{"false", "false", false, false},
+                        {"False", "false ", true, true},
+                        {"true", "", true, true},
+                        {"", "false", true, false}};
+  for (const Case& c : cases) {
+    writeFile("ib_music", c.music);
+    writeFile("ib_sound", c.sound);
+    // A switch turned off in an earlier run of the start-up comes back on.
+    g->music_on = g->sound_on = false;
+    g->of_init();
+    EXPECT_EQ(g->music_on, c.music_on) << "\"" << c.music << "\"";
+    EXPECT_EQ(g->sound_on, c.sound_on) << "\"" << c.sound << "\"";
+  }
+}
+
 TEST_F(StartUp, FailuresWithoutALastLevelAreIgnored) {
   writeFile("_qqq_rrr_wwww_zzz_1112", "7");
   g->of_init();
