@@ -509,21 +509,3 @@ int PlayerData::of_get_pay_level() {
   }
   return tier;
 }
-
-// ---- analytics link seam ------------------------------------------------------
-
-// Weak stand-ins for the four analytics entries the player data calls, so
-// that the player data links on its own; TrackManager's own definitions
-// replace them wherever the analytics record is linked in.
-[[gnu::weak]] void TrackManager::of_add_magic_used(const std::string& name) {
-  engine::log("analytics: not linked; booster use %s not tracked", name.c_str());
-}
-[[gnu::weak]] void TrackManager::of_track_ad(const std::string&) {
-  engine::log("analytics: not linked; ad event not tracked");
-}
-[[gnu::weak]] void TrackManager::of_track_purchase_verified(const std::string&) {
-  engine::log("analytics: not linked; verified purchase not tracked");
-}
-[[gnu::weak]] void TrackManager::of_set_adjust_user_info(const std::string&) {
-  engine::log("analytics: not linked; attribution not stored");
-}
