@@ -3,6 +3,8 @@
 // sign-in days, purchases, host messages and award strings.
 #include "manager/PlayerData.h"
 
+#include <cctype>
+#include <charconv>
 #include <cinttypes>
 #include <climits>
 #include <cmath>
@@ -38,8 +40,20 @@ const char* const kSignDays = "_xxxx_mmm_pppp_kkk_1130";
 
 // A floating-point field cut to a whole number; what no integer can hold
 // (a hand-edited "nan" or "1e300") reads as 0.
+// Read in the classic "C" form whatever the process locale: the JVM may set
+// one with a decimal comma, which would cut "12.5" to 12 or 0.
+double parseDecimal(const std::string& text) {
+  const char* p = text.c_str();
+  const char* end = p + text.size();
+  while (p < end && std::isspace(static_cast<unsigned char>(*p))) ++p;
+  if (p < end && *p == '+') ++p;
+  double v = 0.0;
+  if (std::from_chars(p, end, v).ec != std::errc()) return 0.0;
+  return v;
+}
+
 int64_t parseFloatToInt(const std::string& text) {
-  double v = std::strtod(text.c_str(), nullptr);
+  double v = parseDecimal(text);
   if (!std::isfinite(v) || v >= 9.2e18 || v <= -9.2e18) return 0;
   return static_cast<int64_t>(v);
 }
@@ -171,7 +185,7 @@ void PlayerData::of_load() {
   spin_time = parseInt(PF::key(text, kSpinTime));
   discount_end = parseInt(PF::key(text, kDiscountEnd));
   unlimited_end = parseInt(PF::key(text, kUnlimitedEnd));
-  total_spent = static_cast<float>(std::strtod(PF::key(text, kTotalSpent).c_str(), nullptr));
+  total_spent = static_cast<float>(parseDecimal(PF::key(text, kTotalSpent)));
   if (!std::isfinite(total_spent)) total_spent = 0;
   continue_wait = parseFloatToInt(PF::key(text, kContinueWait));
   shop_open_count = parseInt(PF::key(text, kShopOpenCount));
