@@ -53,13 +53,9 @@ void main()
 }
 )";
 
-// Asset text through the resource layer; "" when the asset is missing.
-std::string readAsset(const std::string& name) {
-  engine::FileUtils* files = engine::FileUtils::getInstance();
-  std::string path = files->fullPathForFilename(name);
-  if (path.empty()) return std::string();
-  return files->getStringFromFile(path);
-}
+// Asset text through the resource layer (which resolves the name); "" when
+// the asset is missing.
+std::string readAsset(const std::string& name) { return engine::FileUtils::getInstance()->getStringFromFile(name); }
 
 long long toLong(const std::string& text) { return std::atoll(text.c_str()); }
 

@@ -26,12 +26,9 @@ namespace {
 constexpr const char* kLastLevelKey = "_qqq_rrr_wwww_zzz_1111";
 constexpr const char* kFailsInRowKey = "_qqq_rrr_wwww_zzz_1112";
 
-std::string readAsset(const std::string& name) {
-  engine::FileUtils* files = engine::FileUtils::getInstance();
-  std::string path = files->fullPathForFilename(name);
-  if (path.empty()) return std::string();
-  return files->getStringFromFile(path);
-}
+// Asset text through the resource layer (which resolves the name); "" when
+// the asset is missing.
+std::string readAsset(const std::string& name) { return engine::FileUtils::getInstance()->getStringFromFile(name); }
 
 bool isColor(int32_t symbol) { return symbol >= SYMBOL_COLOR_FIRST && symbol <= SYMBOL_COLOR_LAST; }
 
