@@ -1,9 +1,11 @@
 // Whole moves played headlessly on the sample levels, driving the board the
 // way the board controller does: swap or tap, the clear step, the cells'
 // own clearing with goal counting, new specials, the per-pass reset, the
-// needing steps, a simple refill and the match pass of the settled board.
-// The point is that the pieces fit: no crash, no cascade that never ends, no
-// special left waiting with nothing to fire it.
+// needing steps, a simple refill and the match pass of the settled board;
+// then the stages of a settled board, boosters now and then, the end-of-turn
+// checks and the win with its bonus specials. The point is that the pieces
+// fit: no crash, no cascade that never ends, no special left waiting with
+// nothing to fire it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -100,6 +102,90 @@ class Driver {
         if (e.of_get_action(r, c, r, c) != EXCHANGE_NONE) out.push_back({{r, c}});
       }
     return out;
+  }
+
+  // The stages of a settled board, once per turn: last layers of mushrooms
+  // and cake bombs, wind, chocolate growth, climbing bugs. Each stage that
+  // queues hits runs a clear step of its own.
+  void afterFall() {
+    if (b.of_mark_mushroom_last_layer()) {
+      cascade();
+    } else if (b.of_mark_cakebomb_last_layer()) {
+      // The power collect blasts the marked parts: the last blow of each kind.
+      for (int r = 0; r < b.rows; ++r)
+        for (int c = 0; c < b.columns; ++c)
+          if (b.cells[r][c]->last_layer && (b.cells[r][c]->is_cakebomb_a() || b.cells[r][c]->is_cakebomb_b()))
+            b.pendingHits[r][c].hits.push_back(b.cells[r][c]->is_cakebomb_a() ? HIT_CAKE_BLAST : HIT_CAKE_B_LAST);
+      cascade();
+    }
+    for (auto& row : b.cells)
+      for (Cell* part : row)
+        if (part->last_layer && (part->is_cakebomb_a() || part->is_cakebomb_b() || part->is_mushroom()))
+          fault("a marked last layer survived its blow");
+    const Positions winds = b.of_get_wind_positions();
+    const Positions to = b.of_get_wind_to_positions(static_cast<int32_t>(winds.size()));
+    for (size_t i = 0; i < winds.size() && i < to.size(); ++i) {
+      cell(winds[i])->wind = 1;
+      cell(to[i])->wind = 2;
+      b.pendingHits[to[i].row][to[i].column].hits.push_back(HIT_WIND);
+    }
+    if (!to.empty()) cascade();
+    const CellPos grow = b.of_get_chocolate_position(false);
+    if (!grow.is_none()) {
+      Cell* choc = cell(grow);
+      choc->do_reset_content();
+      choc->symbol = SYMBOL_CHOCOLATE;
+      choc->chocolate = 1;
+      choc->tool = TOOL_NONE;
+    }
+    if (b.of_get_escaped_bugs().empty()) {
+      for (int r = b.rows - 1; r >= 0; --r)
+        for (int c = 0; c < b.columns; ++c) {
+          const CellPos up = b.of_get_bug_up_to(r, c);
+          if (!up.is_none()) Cell::do_exchange(b.cells[r][c], cell(up));
+        }
+    }
+    settle();
+    if (e.do_match() > 0) cascade();
+    for (auto& row : b.cells)
+      for (Cell* timed : row)
+        if (timed->tool == TOOL_TIMER_BOMB) timed->timer -= 1;
+  }
+
+  // The end of a turn: exploded timer bombs and escaped bugs end the level.
+  bool levelLost() const {
+    return !b.of_get_timer_bomb_zero_positions().empty() || !b.of_get_escaped_bugs().empty();
+  }
+
+  // The in-level boosters: the hammer on one cell, the bomb booster on a
+  // cell's row and column; then the clear step.
+  void useBooster(bool hammer) {
+    const CellPos at(std::rand() % b.rows, std::rand() % b.columns);
+    e.of_reset_all_marks();
+    if (hammer) {
+      e.do_clear_cell_by_magic(at.row, at.column, true, true);
+    } else {
+      for (int c = 0; c < b.columns; ++c) e.do_clear_cell_by_magic(at.row, c, false, false);
+      for (int r = 0; r < b.rows; ++r)
+        if (r != at.row) e.do_clear_cell_by_magic(r, at.column, false, false);
+    }
+    passes = 0;
+    cascade();
+  }
+
+  // The win: every special left goes off, then one line special per move
+  // left is made and fired.
+  void win(int movesLeft) {
+    b.colors = 6;
+    for (const CellPos& p : b.of_get_tool_positions()) cell(p)->ready = true;
+    for (const CellPos& p : b.of_get_finish_succ_tool_create(movesLeft)) {
+      cell(p)->do_set_tool(cell(p)->symbol, std::rand() % 2 + 1);
+      cell(p)->ready = true;
+    }
+    passes = 0;
+    settle();
+    e.do_match();
+    cascade();
   }
 
   // Shuffle as the controller does: pair the list in order and exchange,
@@ -359,7 +445,11 @@ TEST_F(ComboPlayTest, SampleLevelsPlayWholeMovesToASettledBoard) {
     for (int move = 0; move < kMoves; ++move) {
       if (!driver.playMove()) break;
       ++played;
+      driver.afterFall();
+      if (move % 10 == 9) driver.useBooster(move % 20 == 9);
+      if (!driver.trouble.empty() || driver.levelLost()) break;
     }
+    if (driver.trouble.empty() && !driver.levelLost()) driver.win(kMoves - played + 5);
     EXPECT_EQ(driver.trouble, "") << "level " << level << " after " << played << " moves";
     EXPECT_GT(played, 0) << "level " << level;
     EXPECT_GT(goals.progress.score, 0) << "level " << level << ": nothing was counted";
