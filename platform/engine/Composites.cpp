@@ -82,25 +82,32 @@ void Sequence::stop() {
 void Sequence::update(float t) {
   // Children are driven by the sequence's whole elapsed time, so the time
   // one child leaves over when it ends is already inside the next child's.
-  const double now = t >= 1.0f ? duration_ : static_cast<double>(t) * duration_;
+  // Exactly 1 is the end; beyond 1 an easing overshoots: the child that
+  // ends with the sequence overshoots too, and what starts at its end waits.
+  const bool atEnd = t == 1.0f;
+  const bool over = t > 1.0f;
+  const double now = atEnd ? duration_ : static_cast<double>(t) * duration_;
   for (size_t i = 0; i < actions_.size(); ++i) {
     if (stopped_) return;
     if (state_[i] == 2) continue;
     FiniteTimeAction* a = actions_[i];
     const double start = starts_[i];
-    const double end = start + a->getDuration();
-    if (now + EPS < start && t < 1.0f) break;
+    const double d = a->getDuration();
+    const double end = start + d;
+    if (!atEnd && now + EPS < start) break;
+    const bool endsWithUs = end + EPS >= duration_;
+    if (over && endsWithUs && start + EPS >= duration_) break;
     if (state_[i] == 0) {
       state_[i] = 1;
       a->startWithTarget(target_);
     }
-    if (now + EPS >= end || t >= 1.0f) {
+    if (atEnd || (now + EPS >= end && !(over && endsWithUs))) {
       a->update(1.0f);
       if (stopped_) return;
       state_[i] = 2;
       a->stop();
     } else {
-      a->update(localTime(now, start, a->getDuration()));
+      a->update(over && endsWithUs ? static_cast<float>((now - start) / d) : localTime(now, start, d));
       break;
     }
   }
@@ -177,13 +184,20 @@ void Spawn::stop() {
 }
 
 void Spawn::update(float t) {
-  const double now = t >= 1.0f ? duration_ : static_cast<double>(t) * duration_;
+  // As in a sequence: exactly 1 is the end, beyond 1 the longest overshoot.
+  const bool atEnd = t == 1.0f;
+  const bool over = t > 1.0f;
+  const double now = atEnd ? duration_ : static_cast<double>(t) * duration_;
   for (size_t i = 0; i < actions_.size(); ++i) {
     if (stopped_) return;
     if (finished_[i]) continue;
     FiniteTimeAction* a = actions_[i];
     const double d = a->getDuration();
-    const bool last = t >= 1.0f || now + EPS >= d;
+    if (over && d + EPS >= duration_) {
+      a->update(static_cast<float>(now / d));
+      continue;
+    }
+    const bool last = atEnd || now + EPS >= d;
     a->update(last ? 1.0f : localTime(now, 0.0, d));
     if (stopped_) return;
     if (last) {
@@ -245,8 +259,11 @@ void Repeat::stop() {
 }
 
 void Repeat::update(float t) {
+  // As in a sequence: exactly 1 is the end, beyond 1 the last round overshoots.
   const double d = inner_->getDuration();
-  const double now = t >= 1.0f ? duration_ : static_cast<double>(t) * duration_;
+  const bool atEnd = t == 1.0f;
+  const bool over = t > 1.0f;
+  const double now = atEnd ? duration_ : static_cast<double>(t) * duration_;
   while (done_ < times_) {
     if (stopped_) return;
     if (!innerRunning_) {
@@ -255,7 +272,11 @@ void Repeat::update(float t) {
       if (stopped_) return;
     }
     const double end = (done_ + 1) * d;
-    if (t >= 1.0f || (d > 0.0 && now + EPS >= end)) {
+    if (over && done_ + 1 == times_) {
+      inner_->update(static_cast<float>((now - done_ * d) / d));
+      break;
+    }
+    if (atEnd || (d > 0.0 && now + EPS >= end)) {
       inner_->update(1.0f);
       if (stopped_) return;
       inner_->stop();

@@ -2,6 +2,7 @@
 // removal does to pending actions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -363,6 +364,63 @@ TEST_F(ActionTiming, SameActionCannotRunTwice) {
   node->runAction(move);
   EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
   EXPECT_EQ(node->runAction(nullptr), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Curves that leave 0..1 must bend a composite's time too: its last action
+// overshoots like a lone one, and what waits for the end waits for it.
+TEST_F(ActionTiming, EasedCompositesOvershootAndEndOnlyAtTheirEnd) {
+  struct Wrap {
+    const char* name;
+    std::function<ActionInterval*(ActionInterval*)> ease;
+    bool overshoots;
+  };
+  struct Inner {
+    const char* name;
+    std::function<ActionInterval*(std::function<void()>)> make;
+  };
+  const Wrap curves[] = {
+      {"back out", [](ActionInterval* a) -> ActionInterval* { return EaseBackOut::create(a); }, true},
+      {"back in-out", [](ActionInterval* a) -> ActionInterval* { return EaseBackInOut::create(a); }, true},
+      {"elastic out", [](ActionInterval* a) -> ActionInterval* { return EaseElasticOut::create(a); }, true},
+      {"sine out", [](ActionInterval* a) -> ActionInterval* { return EaseSineOut::create(a); }, false},
+  };
+  const Inner inners[] = {
+      {"sequence",
+       [](auto f) { return Sequence::create(MoveTo::create(0.5f, Vec2(100, 0)), CallFunc::create(f), nullptr); }},
+      {"spawn",
+       [](auto f) {
+         return Spawn::create(MoveTo::create(0.5f, Vec2(100, 0)),
+                              Sequence::create(DelayTime::create(0.5f), CallFunc::create(f), nullptr), nullptr);
+       }},
+      {"repeat",
+       [](auto f) {
+         return Repeat::create(Sequence::create(MoveBy::create(0.25f, Vec2(50, 0)), CallFunc::create(f), nullptr),
+                               2);
+       }},
+  };
+  for (const Wrap& w : curves) {
+    for (const Inner& in : inners) {
+      SCOPED_TRACE(std::string(w.name) + " of a " + in.name);
+      node->setPosition(0, 0);
+      std::vector<uint64_t> calls;
+      const uint64_t start = Director::getInstance()->getTotalFrames();
+      node->runAction(w.ease(in.make([&] { calls.push_back(Director::getInstance()->getTotalFrames() - start); })));
+      float furthest = 0.0f;
+      for (int i = 0; i < 30; ++i) {
+        test::frame();
+        furthest = std::max(furthest, node->getPositionX());
+      }
+      ASSERT_FALSE(calls.empty());
+      EXPECT_EQ(calls.back(), 30u);
+      EXPECT_EQ(w.overshoots, furthest > 100.0f + 1e-3f) << furthest;
+      EXPECT_FLOAT_EQ(node->getPositionX(), 100.0f);
+      EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+    }
+  }
 }
 
 }  // namespace
