@@ -26,13 +26,16 @@ int64_t number(const std::string& text, const char* tag) {
   return std::strtoll(PF::key(text, tag).c_str(), nullptr, 10);
 }
 
-// "h:mm:ss" from an hour on, else "m:ss".
-std::string timeText(int32_t s) {
-  char buf[32];
-  if (s > 3599) {
-    std::snprintf(buf, sizeof buf, "%01d:%02d:%02d", s / 3600, s % 3600 / 60, s % 60);
+// "h:mm:ss" from an hour on, else "m:ss". The seconds stay 64-bit up to the
+// text, so an end time edited far ahead shows its hours instead of a wrapped,
+// negative count.
+std::string timeText(int64_t s) {
+  char buf[48];
+  long long v = s;
+  if (v > 3599) {
+    std::snprintf(buf, sizeof buf, "%01lld:%02lld:%02lld", v / 3600, v % 3600 / 60, v % 60);
   } else {
-    std::snprintf(buf, sizeof buf, "%01d:%02d", s / 60, s % 60);
+    std::snprintf(buf, sizeof buf, "%01lld:%02lld", v / 60, v % 60);
   }
   return buf;
 }
@@ -78,7 +81,7 @@ bool SnowmanTask::is_active() {
 std::string SnowmanTask::of_get_time_left() {
   int64_t now = nowSeconds();
   if (now < startTime || now > endTime) return "";
-  return timeText(static_cast<int32_t>(endTime - now));
+  return timeText(endTime - now);
 }
 
 void SnowmanTask::of_save() {

@@ -41,13 +41,16 @@ int32_t stageOf(int32_t streak) {
   return 5;
 }
 
-// "h:mm:ss" from an hour on, else "m:ss".
-std::string timeText(int32_t s) {
-  char buf[32];
-  if (s > 3599) {
-    std::snprintf(buf, sizeof buf, "%01d:%02d:%02d", s / 3600, s % 3600 / 60, s % 60);
+// "h:mm:ss" from an hour on, else "m:ss". The seconds stay 64-bit up to the
+// text, so an end time edited far ahead shows its hours instead of a wrapped,
+// negative count.
+std::string timeText(int64_t s) {
+  char buf[48];
+  long long v = s;
+  if (v > 3599) {
+    std::snprintf(buf, sizeof buf, "%01lld:%02lld:%02lld", v / 3600, v % 3600 / 60, v % 60);
   } else {
-    std::snprintf(buf, sizeof buf, "%01d:%02d", s / 60, s % 60);
+    std::snprintf(buf, sizeof buf, "%01lld:%02lld", v / 60, v % 60);
   }
   return buf;
 }
@@ -106,8 +109,10 @@ bool TreasureTask::is_active() {
 int32_t TreasureTask::of_get_stage() { return is_active() ? stageOf(streak) : 0; }
 
 std::string TreasureTask::of_get_time_left() {
-  if (!is_active()) return "00:00";
-  return timeText(static_cast<int32_t>(endTime - nowSeconds()));
+  // One reading of the clock for the window and the count.
+  int64_t now = nowSeconds();
+  if (now < startTime || now > endTime) return "00:00";
+  return timeText(endTime - now);
 }
 
 void TreasureTask::of_save() {

@@ -98,6 +98,10 @@ TEST_F(SnowmanTaskTest, TimeLeftText) {
     setNow(snowman.endTime - c.left);
     EXPECT_EQ(snowman.of_get_time_left(), c.text) << c.left;
   }
+  // An end edited into the record beyond the 32-bit range of seconds.
+  snowman.endTime = kT0 + 3000000000LL;
+  setNow(kT0);
+  EXPECT_EQ(snowman.of_get_time_left(), "833333:20:00");
 }
 
 TEST_F(SnowmanTaskTest, RecordSavesAndLoads) {

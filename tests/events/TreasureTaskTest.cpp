@@ -94,6 +94,11 @@ TEST_F(TreasureTaskTest, TimeLeftText) {
   EXPECT_EQ(treasure.of_get_time_left(), "0:05");
   setNow(kT0 + kDay + 1);
   EXPECT_EQ(treasure.of_get_time_left(), "00:00");
+
+  // An end edited into the record beyond the 32-bit range of seconds.
+  treasure.endTime = kT0 + 3000000000LL;
+  setNow(kT0);
+  EXPECT_EQ(treasure.of_get_time_left(), "833333:20:00");
 }
 
 TEST_F(TreasureTaskTest, RecordSavesAndLoads) {
