@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build's Debian packages when any is missing.
 set -euo pipefail
-pkgs=(cmake g++ clang libclang-rt-14-dev rapidjson-dev libpugixml-dev libpng-dev libgtest-dev libbenchmark-dev)
+pkgs=(cmake make g++ clang libclang-rt-dev rapidjson-dev libpugixml-dev libpng-dev libgtest-dev libbenchmark-dev)
 command -v javac >/dev/null 2>&1 || pkgs+=(default-jdk-headless)
 missing=()
 for p in "${pkgs[@]}"; do
@@ -9,7 +9,10 @@ for p in "${pkgs[@]}"; do
 done
 if [ ${#missing[@]} -gt 0 ]; then
   sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null 2>&1 || { echo "missing packages: ${missing[*]}; install them as root" >&2; exit 1; }
+    sudo="sudo"
+  fi
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 fi
