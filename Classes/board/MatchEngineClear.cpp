@@ -100,17 +100,7 @@ int MatchEngine::do_clear(CellPos first, CellPos second, ExchangeType type) {
   movedCells.push_back(second);
   board->needings.clear();
   board->wheelNeedings.clear();
-  for (int32_t r = 0; r < rows; ++r) {
-    for (int32_t c = 0; c < columns; ++c) {
-      Cell* cell = board->cells[r][c];
-      cell->clearable = true;
-      cell->hit_again = false;
-      cell->ready = false;
-      cell->combined = false;
-      board->pendingHits[r][c].of_reset();
-      board->specialToCreate[r][c] = 0;
-    }
-  }
+  of_reset_hits();
   if (type < EXCHANGE_NONE || type > EXCHANGE_MAX) return 0;
 
   switch (type) {
