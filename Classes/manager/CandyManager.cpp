@@ -4,6 +4,10 @@
 #include <cmath>
 
 #include "engine/Audio.h"
+#include "board/CellGenerator.h"
+#include "board/LevelList.h"
+#include "board/LevelMap.h"
+#include "board/LevelTarget.h"
 #include "engine/Clock.h"
 #include "manager/AchieveTask.h"
 #include "manager/DailyTask.h"
@@ -28,6 +32,23 @@ CandyManager::CandyManager() {
   photo_task = new PhotoTask();
   track_manager = new TrackManager();
   rank_task = new RankTask();
+}
+
+CandyManager::~CandyManager() {
+  delete player;
+  delete daily_task;
+  delete achieve_task;
+  delete snowman_task;
+  delete treasure_task;
+  delete photo_task;
+  delete track_manager;
+  delete rank_task;
+  delete level_list;
+  delete level_map;
+  delete level_target;
+  delete generator;
+  delete generator_egg;
+  delete generator_egg_good;
 }
 
 void CandyManager::play_sound(const std::string& path) {

@@ -31,6 +31,10 @@ class Node;
 class CandyManager {
  public:
   CandyManager();
+  // Deletes every manager and level record it owns; a copy would delete them twice.
+  ~CandyManager();
+  CandyManager(const CandyManager&) = delete;
+  CandyManager& operator=(const CandyManager&) = delete;
 
   // Plays a sound effect, at most once per path within 0.05 s and, for voice
   // lines (paths holding "/word/"), at most one every 3 s.
@@ -114,9 +118,6 @@ class CandyManager {
   void of_get_achieve_award(class AchieveItem* item);
 
   // ---- start-up and screen shape (CandyManagerInit.cpp) --------------------
-  // No destructor of its own: the game never deletes the manager, and test
-  // fixtures save and restore the whole record by copying it.
-
   // Settings, screen metrics and every saved state; run by the home page.
   void of_init();
   // "unlock_all" and the coin gifts of the settings asset; run by the level map.

@@ -18,14 +18,12 @@ class AchieveAward : public candytest::AchieveWorld {
   void SetUp() override {
     AchieveWorld::SetUp();
     usePack("tiers");
+    // Made after the pack is in place; the manager deletes them.
+    delete manager.player;
     manager.player = new PlayerData();
+    delete manager.achieve_task;
     manager.achieve_task = new AchieveTask();
     manager.achieve_task->of_load_all(1);
-  }
-  void TearDown() override {
-    delete manager.player;
-    delete manager.achieve_task;
-    AchieveWorld::TearDown();
   }
   int64_t booster(const std::string& name) const {
     for (MagicItem* item : manager.player->magic_items) {

@@ -1,9 +1,8 @@
 // A fresh world with the stand-in host over the real JVM, a clock that tests
 // set to any second, and the central manager holding this test's player data
-// and event records (whatever it held before comes back at teardown).
+// and event records (the global manager comes back at teardown).
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,7 +28,14 @@ class EventsTest : public candytest::HostTest {
   void SetUp() override {
     candytest::HostTest::SetUp();
     setNow(kT0);
-    saved_.emplace(*g);  // a copy: no second set of owned managers is built
+    // A fresh manager per test, its records replaced by this test's own.
+    saved_ = g;
+    g = new CandyManager();
+    delete g->player;
+    delete g->track_manager;
+    delete g->snowman_task;
+    delete g->treasure_task;
+    delete g->rank_task;
     player = new PlayerData();
     g->player = player;
     g->track_manager = &track;
@@ -41,7 +47,14 @@ class EventsTest : public candytest::HostTest {
     g->model = "001";
   }
   void TearDown() override {
-    *g = *saved_;
+    g->player = nullptr;
+    g->level_target = nullptr;  // goals a test attached are its own
+    g->track_manager = nullptr;
+    g->snowman_task = nullptr;
+    g->treasure_task = nullptr;
+    g->rank_task = nullptr;
+    delete g;
+    g = saved_;
     delete player;
     candytest::HostTest::TearDown();
   }
@@ -71,7 +84,7 @@ class EventsTest : public candytest::HostTest {
   RankTask rank;
 
  private:
-  std::optional<CandyManager> saved_;
+  CandyManager* saved_ = nullptr;
 };
 
 }  // namespace eventstest
