@@ -51,7 +51,7 @@ public final class HostControl {
         }
         calls.add(new Call(name, texts));
         if (echo) {
-            System.out.println("[host] " + name);
+            System.err.println("[host] " + name);
         }
     }
 
