@@ -23,295 +23,71 @@
 
 namespace engine {
 
-EaseSineIn* EaseSineIn::create(ActionInterval* action) {
-  auto* made = new (std::nothrow) EaseSineIn();
-  if (made && made->initWithAction(action)) {
-    made->autorelease();
-    return made;
+// Every easing action is made, copied and turned around the same way; only the
+// curve, the action its reverse becomes and, for the elastic ones, the period differ.
+// A failed init frees the half-made action rather than leaking it.
+#define ENGINE_EASE_ACTION(Name, curve, Reversed)                                       \
+  Name* Name::create(ActionInterval* action) {                                         \
+    auto* made = new (std::nothrow) Name();                                            \
+    if (made && made->initWithAction(action)) {                                        \
+      made->autorelease();                                                             \
+      return made;                                                                     \
+    }                                                                                  \
+    delete made;                                                                       \
+    return nullptr;                                                                    \
+  }                                                                                    \
+  float Name::ease(float t) const { return easing::curve(t); }                         \
+  Name* Name::clone() const { return inner_ ? create(inner_->clone()) : nullptr; }     \
+  ActionEase* Name::reverse() const {                                                  \
+    ActionInterval* inner = inner_ ? inner_->reverse() : nullptr;                      \
+    return inner ? Reversed::create(inner) : nullptr;                                  \
   }
-  delete made;
-  return nullptr;
-}
-float EaseSineIn::ease(float t) const { return easing::sineIn(t); }
-EaseSineIn* EaseSineIn::clone() const { return inner_ ? create(inner_->clone()) : nullptr; }
-ActionEase* EaseSineIn::reverse() const {
-  ActionInterval* inner = inner_ ? inner_->reverse() : nullptr;
-  return inner ? EaseSineOut::create(inner) : nullptr;
-}
 
-EaseSineOut* EaseSineOut::create(ActionInterval* action) {
-  auto* made = new (std::nothrow) EaseSineOut();
-  if (made && made->initWithAction(action)) {
-    made->autorelease();
-    return made;
+#define ENGINE_EASE_PERIOD_ACTION(Name, curve, Reversed)                                \
+  Name* Name::create(ActionInterval* action, float period) {                           \
+    auto* made = new (std::nothrow) Name();                                            \
+    if (made && made->initWithAction(action)) {                                        \
+      made->period_ = period;                                                          \
+      made->autorelease();                                                             \
+      return made;                                                                     \
+    }                                                                                  \
+    delete made;                                                                       \
+    return nullptr;                                                                    \
+  }                                                                                    \
+  float Name::ease(float t) const { return easing::curve(t, period_); }                \
+  Name* Name::clone() const {                                                          \
+    return inner_ ? create(inner_->clone(), period_) : nullptr;                        \
+  }                                                                                    \
+  ActionEase* Name::reverse() const {                                                  \
+    ActionInterval* inner = inner_ ? inner_->reverse() : nullptr;                      \
+    return inner ? Reversed::create(inner, period_) : nullptr;                         \
   }
-  delete made;
-  return nullptr;
-}
-float EaseSineOut::ease(float t) const { return easing::sineOut(t); }
-EaseSineOut* EaseSineOut::clone() const { return inner_ ? create(inner_->clone()) : nullptr; }
-ActionEase* EaseSineOut::reverse() const {
-  ActionInterval* inner = inner_ ? inner_->reverse() : nullptr;
-  return inner ? EaseSineIn::create(inner) : nullptr;
-}
 
-EaseSineInOut* EaseSineInOut::create(ActionInterval* action) {
-  auto* made = new (std::nothrow) EaseSineInOut();
-  if (made && made->initWithAction(action)) {
-    made->autorelease();
-    return made;
-  }
-  delete made;
-  return nullptr;
-}
-float EaseSineInOut::ease(float t) const { return easing::sineInOut(t); }
-EaseSineInOut* EaseSineInOut::clone() const { return inner_ ? create(inner_->clone()) : nullptr; }
-ActionEase* EaseSineInOut::reverse() const {
-  ActionInterval* inner = inner_ ? inner_->reverse() : nullptr;
-  return inner ? EaseSineInOut::create(inner) : nullptr;
-}
+ENGINE_EASE_ACTION(EaseSineIn, sineIn, EaseSineOut)
+ENGINE_EASE_ACTION(EaseSineOut, sineOut, EaseSineIn)
+ENGINE_EASE_ACTION(EaseSineInOut, sineInOut, EaseSineInOut)
 
-EaseQuadraticActionIn* EaseQuadraticActionIn::create(ActionInterval* action) {
-  auto* made = new (std::nothrow) EaseQuadraticActionIn();
-  if (made && made->initWithAction(action)) {
-    made->autorelease();
-    return made;
-  }
-  delete made;
-  return nullptr;
-}
-float EaseQuadraticActionIn::ease(float t) const { return easing::quadIn(t); }
-EaseQuadraticActionIn* EaseQuadraticActionIn::clone() const { return inner_ ? create(inner_->clone()) : nullptr; }
-ActionEase* EaseQuadraticActionIn::reverse() const {
-  ActionInterval* inner = inner_ ? inner_->reverse() : nullptr;
-  return inner ? EaseQuadraticActionOut::create(inner) : nullptr;
-}
+ENGINE_EASE_ACTION(EaseQuadraticActionIn, quadIn, EaseQuadraticActionOut)
+ENGINE_EASE_ACTION(EaseQuadraticActionOut, quadOut, EaseQuadraticActionIn)
+ENGINE_EASE_ACTION(EaseQuadraticActionInOut, quadInOut, EaseQuadraticActionInOut)
 
-EaseQuadraticActionOut* EaseQuadraticActionOut::create(ActionInterval* action) {
-  auto* made = new (std::nothrow) EaseQuadraticActionOut();
-  if (made && made->initWithAction(action)) {
-    made->autorelease();
-    return made;
-  }
-  delete made;
-  return nullptr;
-}
-float EaseQuadraticActionOut::ease(float t) const { return easing::quadOut(t); }
-EaseQuadraticActionOut* EaseQuadraticActionOut::clone() const { return inner_ ? create(inner_->clone()) : nullptr; }
-ActionEase* EaseQuadraticActionOut::reverse() const {
-  ActionInterval* inner = inner_ ? inner_->reverse() : nullptr;
-  return inner ? EaseQuadraticActionIn::create(inner) : nullptr;
-}
+ENGINE_EASE_ACTION(EaseCubicActionIn, cubicIn, EaseCubicActionOut)
+ENGINE_EASE_ACTION(EaseCubicActionOut, cubicOut, EaseCubicActionIn)
+ENGINE_EASE_ACTION(EaseCubicActionInOut, cubicInOut, EaseCubicActionInOut)
 
-EaseQuadraticActionInOut* EaseQuadraticActionInOut::create(ActionInterval* action) {
-  auto* made = new (std::nothrow) EaseQuadraticActionInOut();
-  if (made && made->initWithAction(action)) {
-    made->autorelease();
-    return made;
-  }
-  delete made;
-  return nullptr;
-}
-float EaseQuadraticActionInOut::ease(float t) const { return easing::quadInOut(t); }
-EaseQuadraticActionInOut* EaseQuadraticActionInOut::clone() const { return inner_ ? create(inner_->clone()) : nullptr; }
-ActionEase* EaseQuadraticActionInOut::reverse() const {
-  ActionInterval* inner = inner_ ? inner_->reverse() : nullptr;
-  return inner ? EaseQuadraticActionInOut::create(inner) : nullptr;
-}
+ENGINE_EASE_ACTION(EaseBackIn, backIn, EaseBackOut)
+ENGINE_EASE_ACTION(EaseBackOut, backOut, EaseBackIn)
+ENGINE_EASE_ACTION(EaseBackInOut, backInOut, EaseBackInOut)
 
-EaseCubicActionIn* EaseCubicActionIn::create(ActionInterval* action) {
-  auto* made = new (std::nothrow) EaseCubicActionIn();
-  if (made && made->initWithAction(action)) {
-    made->autorelease();
-    return made;
-  }
-  delete made;
-  return nullptr;
-}
-float EaseCubicActionIn::ease(float t) const { return easing::cubicIn(t); }
-EaseCubicActionIn* EaseCubicActionIn::clone() const { return inner_ ? create(inner_->clone()) : nullptr; }
-ActionEase* EaseCubicActionIn::reverse() const {
-  ActionInterval* inner = inner_ ? inner_->reverse() : nullptr;
-  return inner ? EaseCubicActionOut::create(inner) : nullptr;
-}
+ENGINE_EASE_ACTION(EaseBounceIn, bounceIn, EaseBounceOut)
+ENGINE_EASE_ACTION(EaseBounceOut, bounceOut, EaseBounceIn)
+ENGINE_EASE_ACTION(EaseBounceInOut, bounceInOut, EaseBounceInOut)
 
-EaseCubicActionOut* EaseCubicActionOut::create(ActionInterval* action) {
-  auto* made = new (std::nothrow) EaseCubicActionOut();
-  if (made && made->initWithAction(action)) {
-    made->autorelease();
-    return made;
-  }
-  delete made;
-  return nullptr;
-}
-float EaseCubicActionOut::ease(float t) const { return easing::cubicOut(t); }
-EaseCubicActionOut* EaseCubicActionOut::clone() const { return inner_ ? create(inner_->clone()) : nullptr; }
-ActionEase* EaseCubicActionOut::reverse() const {
-  ActionInterval* inner = inner_ ? inner_->reverse() : nullptr;
-  return inner ? EaseCubicActionIn::create(inner) : nullptr;
-}
+ENGINE_EASE_PERIOD_ACTION(EaseElasticIn, elasticIn, EaseElasticOut)
+ENGINE_EASE_PERIOD_ACTION(EaseElasticOut, elasticOut, EaseElasticIn)
+ENGINE_EASE_PERIOD_ACTION(EaseElasticInOut, elasticInOut, EaseElasticInOut)
 
-EaseCubicActionInOut* EaseCubicActionInOut::create(ActionInterval* action) {
-  auto* made = new (std::nothrow) EaseCubicActionInOut();
-  if (made && made->initWithAction(action)) {
-    made->autorelease();
-    return made;
-  }
-  delete made;
-  return nullptr;
-}
-float EaseCubicActionInOut::ease(float t) const { return easing::cubicInOut(t); }
-EaseCubicActionInOut* EaseCubicActionInOut::clone() const { return inner_ ? create(inner_->clone()) : nullptr; }
-ActionEase* EaseCubicActionInOut::reverse() const {
-  ActionInterval* inner = inner_ ? inner_->reverse() : nullptr;
-  return inner ? EaseCubicActionInOut::create(inner) : nullptr;
-}
-
-EaseBackIn* EaseBackIn::create(ActionInterval* action) {
-  auto* made = new (std::nothrow) EaseBackIn();
-  if (made && made->initWithAction(action)) {
-    made->autorelease();
-    return made;
-  }
-  delete made;
-  return nullptr;
-}
-float EaseBackIn::ease(float t) const { return easing::backIn(t); }
-EaseBackIn* EaseBackIn::clone() const { return inner_ ? create(inner_->clone()) : nullptr; }
-ActionEase* EaseBackIn::reverse() const {
-  ActionInterval* inner = inner_ ? inner_->reverse() : nullptr;
-  return inner ? EaseBackOut::create(inner) : nullptr;
-}
-
-EaseBackOut* EaseBackOut::create(ActionInterval* action) {
-  auto* made = new (std::nothrow) EaseBackOut();
-  if (made && made->initWithAction(action)) {
-    made->autorelease();
-    return made;
-  }
-  delete made;
-  return nullptr;
-}
-float EaseBackOut::ease(float t) const { return easing::backOut(t); }
-EaseBackOut* EaseBackOut::clone() const { return inner_ ? create(inner_->clone()) : nullptr; }
-ActionEase* EaseBackOut::reverse() const {
-  ActionInterval* inner = inner_ ? inner_->reverse() : nullptr;
-  return inner ? EaseBackIn::create(inner) : nullptr;
-}
-
-EaseBackInOut* EaseBackInOut::create(ActionInterval* action) {
-  auto* made = new (std::nothrow) EaseBackInOut();
-  if (made && made->initWithAction(action)) {
-    made->autorelease();
-    return made;
-  }
-  delete made;
-  return nullptr;
-}
-float EaseBackInOut::ease(float t) const { return easing::backInOut(t); }
-EaseBackInOut* EaseBackInOut::clone() const { return inner_ ? create(inner_->clone()) : nullptr; }
-ActionEase* EaseBackInOut::reverse() const {
-  ActionInterval* inner = inner_ ? inner_->reverse() : nullptr;
-  return inner ? EaseBackInOut::create(inner) : nullptr;
-}
-
-EaseBounceIn* EaseBounceIn::create(ActionInterval* action) {
-  auto* made = new (std::nothrow) EaseBounceIn();
-  if (made && made->initWithAction(action)) {
-    made->autorelease();
-    return made;
-  }
-  delete made;
-  return nullptr;
-}
-float EaseBounceIn::ease(float t) const { return easing::bounceIn(t); }
-EaseBounceIn* EaseBounceIn::clone() const { return inner_ ? create(inner_->clone()) : nullptr; }
-ActionEase* EaseBounceIn::reverse() const {
-  ActionInterval* inner = inner_ ? inner_->reverse() : nullptr;
-  return inner ? EaseBounceOut::create(inner) : nullptr;
-}
-
-EaseBounceOut* EaseBounceOut::create(ActionInterval* action) {
-  auto* made = new (std::nothrow) EaseBounceOut();
-  if (made && made->initWithAction(action)) {
-    made->autorelease();
-    return made;
-  }
-  delete made;
-  return nullptr;
-}
-float EaseBounceOut::ease(float t) const { return easing::bounceOut(t); }
-EaseBounceOut* EaseBounceOut::clone() const { return inner_ ? create(inner_->clone()) : nullptr; }
-ActionEase* EaseBounceOut::reverse() const {
-  ActionInterval* inner = inner_ ? inner_->reverse() : nullptr;
-  return inner ? EaseBounceIn::create(inner) : nullptr;
-}
-
-EaseBounceInOut* EaseBounceInOut::create(ActionInterval* action) {
-  auto* made = new (std::nothrow) EaseBounceInOut();
-  if (made && made->initWithAction(action)) {
-    made->autorelease();
-    return made;
-  }
-  delete made;
-  return nullptr;
-}
-float EaseBounceInOut::ease(float t) const { return easing::bounceInOut(t); }
-EaseBounceInOut* EaseBounceInOut::clone() const { return inner_ ? create(inner_->clone()) : nullptr; }
-ActionEase* EaseBounceInOut::reverse() const {
-  ActionInterval* inner = inner_ ? inner_->reverse() : nullptr;
-  return inner ? EaseBounceInOut::create(inner) : nullptr;
-}
-
-EaseElasticIn* EaseElasticIn::create(ActionInterval* action, float period) {
-  auto* made = new (std::nothrow) EaseElasticIn();
-  if (made && made->initWithAction(action)) {
-    made->period_ = period;
-    made->autorelease();
-    return made;
-  }
-  delete made;
-  return nullptr;
-}
-float EaseElasticIn::ease(float t) const { return easing::elasticIn(t, period_); }
-EaseElasticIn* EaseElasticIn::clone() const { return inner_ ? create(inner_->clone(), period_) : nullptr; }
-ActionEase* EaseElasticIn::reverse() const {
-  ActionInterval* inner = inner_ ? inner_->reverse() : nullptr;
-  return inner ? EaseElasticOut::create(inner, period_) : nullptr;
-}
-
-EaseElasticOut* EaseElasticOut::create(ActionInterval* action, float period) {
-  auto* made = new (std::nothrow) EaseElasticOut();
-  if (made && made->initWithAction(action)) {
-    made->period_ = period;
-    made->autorelease();
-    return made;
-  }
-  delete made;
-  return nullptr;
-}
-float EaseElasticOut::ease(float t) const { return easing::elasticOut(t, period_); }
-EaseElasticOut* EaseElasticOut::clone() const { return inner_ ? create(inner_->clone(), period_) : nullptr; }
-ActionEase* EaseElasticOut::reverse() const {
-  ActionInterval* inner = inner_ ? inner_->reverse() : nullptr;
-  return inner ? EaseElasticIn::create(inner, period_) : nullptr;
-}
-
-EaseElasticInOut* EaseElasticInOut::create(ActionInterval* action, float period) {
-  auto* made = new (std::nothrow) EaseElasticInOut();
-  if (made && made->initWithAction(action)) {
-    made->period_ = period;
-    made->autorelease();
-    return made;
-  }
-  delete made;
-  return nullptr;
-}
-float EaseElasticInOut::ease(float t) const { return easing::elasticInOut(t, period_); }
-EaseElasticInOut* EaseElasticInOut::clone() const { return inner_ ? create(inner_->clone(), period_) : nullptr; }
-ActionEase* EaseElasticInOut::reverse() const {
-  ActionInterval* inner = inner_ ? inner_->reverse() : nullptr;
-  return inner ? EaseElasticInOut::create(inner, period_) : nullptr;
-}
+#undef ENGINE_EASE_ACTION
+#undef ENGINE_EASE_PERIOD_ACTION
 
 }  // namespace engine
