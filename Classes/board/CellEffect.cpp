@@ -13,6 +13,12 @@ void CellEffect::of_reset() {
   follow_pos = CellPos::none();
 }
 
+void CellEffect::add_hit(HitType hit, int32_t colour) {
+  hits.push_back(hit);
+  while (hit_colors.size() + 1 < hits.size()) hit_colors.push_back(-1);
+  if (hit_colors.size() < hits.size()) hit_colors.push_back(colour);
+}
+
 CellEffect& CellEffect::of_set_effect_time_post(CellPos from, CellPos to, HitType hit) {
   // Line and bomb waves travel fast; everything else at a tenth of a second
   // per square.

@@ -22,6 +22,10 @@ class CellEffect {
   // Empties the record for the next pass.
   void of_reset();
 
+  // Appends a hit and its colour, padding hit_colors with -1 so that entry i
+  // stays the colour of hit i.
+  void add_hit(HitType hit, int32_t colour);
+
   // Lowers delay to the travel time of an effect from one square to another.
   CellEffect& of_set_effect_time_post(CellPos from, CellPos to, HitType hit);
 };

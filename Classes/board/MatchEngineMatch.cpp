@@ -18,16 +18,6 @@ constexpr int32_t kMaxHitAgainIndex = 99;
 
 bool in_symbol_range(int32_t symbol) { return symbol >= 0 && symbol <= SYMBOL_COLORLESS; }
 
-// Appends a hit; a colour keeps the colours list aligned with the hits, the
-// hits that came without one standing as -1 before it.
-void add_hit(CellEffect& effect, HitType hit, int32_t colour) {
-  effect.hits.push_back(hit);
-  while (effect.hit_colors.size() + 1 < effect.hits.size()) effect.hit_colors.push_back(-1);
-  if (effect.hit_colors.size() < effect.hits.size()) effect.hit_colors.push_back(colour);
-}
-
-void add_hit(CellEffect& effect, HitType hit) { effect.hits.push_back(hit); }
-
 }  // namespace
 
 int MatchEngine::do_match() { return do_match(false); }
@@ -69,17 +59,17 @@ int MatchEngine::of_find_matches(bool hold_ready) {
       const bool special_symbol = in_symbol_range(cell->symbol);
       if (special_symbol && cell->clearable && fired < kMaxReadyPerPass && cell->ready && !hold_ready) {
         if (!(another_ready && cell->tool == TOOL_SAME)) {
-          add_hit(effect, HIT_CLEAR, cell->symbol);
+          effect.add_hit(HIT_CLEAR, cell->symbol);
           ++fired;
         }
       } else if (special_symbol && cell->clearable && again <= kMaxHitAgainIndex && cell->hit_again) {
-        add_hit(effect, HIT_CLEAR);
+        effect.hits.push_back(HIT_CLEAR);
         ++again;
       } else if ((cell->symbol == SYMBOL_GOODS_12 || cell->symbol == SYMBOL_GOODS_13) && cell->moveoil <= 0 &&
                  cell->exit) {
-        add_hit(effect, HIT_CLEAR);
+        effect.hits.push_back(HIT_CLEAR);
       } else if (of_match(colours, r, c)) {
-        add_hit(effect, HIT_CLEAR, cell->symbol);
+        effect.add_hit(HIT_CLEAR, cell->symbol);
       }
       // From here on colours holds a colour only where a hit is pending.
       if (effect.hits.empty()) colours[r][c] = -1;

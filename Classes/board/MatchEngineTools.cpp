@@ -27,14 +27,6 @@ void blast(MatchEngine& engine, CellPos origin, CellPos p) {
   effect.of_set_effect_time_post(origin, p, HIT_BOMB);
 }
 
-// Appends a hit and its colour, padding the colours list with -1 so that
-// entry i stays the colour of hit i.
-void hit_with_colour(CellEffect& effect, HitType hit, int32_t colour) {
-  effect.hits.push_back(hit);
-  while (effect.hit_colors.size() + 1 < effect.hits.size()) effect.hit_colors.push_back(-1);
-  if (effect.hit_colors.size() < effect.hits.size()) effect.hit_colors.push_back(colour);
-}
-
 bool is_same_family(ToolNeedType kind) {
   return kind == NEED_SAME || kind == NEED_SAME_LINE || kind == NEED_SAME_BOMB || kind == NEED_FISH_SAME;
 }
@@ -110,7 +102,7 @@ int MatchEngine::do_tool_same(ToolNeeding& record) {
     // Covers take the hit; a covered candy is never turned into a special.
     const bool covered = cell->lock > 0 || cell->oil > 0 || cell->moveoil > 0;
     if (covered || record.kind == NEED_SAME) {
-      hit_with_colour(effect, HIT_SAME, record.targetColor);
+      effect.add_hit(HIT_SAME, record.targetColor);
       continue;
     }
     if (record.kind == NEED_SAME_BOMB) {
