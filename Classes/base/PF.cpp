@@ -1,7 +1,12 @@
 // Tagged record text and the string tools shared by every subsystem.
 #include "base/PF.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/Clock.h"
 
 std::string PF::key(const std::string& text, const std::string& tag) {
   const std::string open = "[" + tag + "]";
@@ -17,6 +22,29 @@ std::string PF::key_format(const std::string& text, const std::string& tag) {
   std::string value = key(text, tag);
   format_string(value);
   return value;
+}
+
+int64_t PF::to_int64(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); }
+
+int32_t PF::to_int32(const std::string& text) {
+  return static_cast<int32_t>(std::clamp<int64_t>(to_int64(text), INT32_MIN, INT32_MAX));
+}
+
+int64_t PF::key_int64(const std::string& text, const std::string& tag) { return to_int64(key(text, tag)); }
+
+int32_t PF::key_int32(const std::string& text, const std::string& tag) { return to_int32(key(text, tag)); }
+
+int64_t PF::now_seconds() { return static_cast<int64_t>(engine::now()); }
+
+std::string PF::time_text(int64_t seconds) {
+  char buf[48];
+  long long v = seconds;
+  if (v > 3599) {
+    std::snprintf(buf, sizeof buf, "%01lld:%02lld:%02lld", v / 3600, v % 3600 / 60, v % 60);
+  } else {
+    std::snprintf(buf, sizeof buf, "%01lld:%02lld", v / 60, v % 60);
+  }
+  return buf;
 }
 
 void PF::format_string(std::string& text) {

@@ -33,6 +33,24 @@ struct PF {
   // key() cleaned by format_string().
   static std::string key_format(const std::string& text, const std::string& tag);
 
+  // The leading decimal integer of a text as strtoll reads it (blanks, a
+  // sign, digits; else 0), held at the 64-bit limits.
+  static int64_t to_int64(const std::string& text);
+  // The same held at the 32-bit limits, so a hand-edited huge value reads as
+  // the largest one rather than a wrapped negative.
+  static int32_t to_int32(const std::string& text);
+  // to_int64() / to_int32() of key(text, tag).
+  static int64_t key_int64(const std::string& text, const std::string& tag);
+  static int32_t key_int32(const std::string& text, const std::string& tag);
+
+  // Whole seconds of the game clock (engine::now() cut toward zero), the way
+  // records store their times.
+  static int64_t now_seconds();
+
+  // A count of seconds as a clock: "h:mm:ss" from an hour on, else "m:ss".
+  // The hours are not wrapped, so a far-off end time shows its hours.
+  static std::string time_text(int64_t seconds);
+
   // Removes every CR, TAB and space, collapses runs of line feeds and drops
   // one leading and one trailing line feed.
   static void format_string(std::string& text);

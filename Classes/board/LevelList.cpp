@@ -19,12 +19,11 @@ std::string levelFileName(const std::string& model, int64_t number) {
   return "screen/guanqia_" + model + "/guanqia_" + model + "_" + digits + ".level";
 }
 
-// The C conversions the file was always read with, minus their undefined
+// The C conversion the file was always read with, minus its undefined
 // behaviour on out-of-range text: atoi keeps the low 32 bits of strtol.
 int toInt(const std::string& text) {
   return static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
 }
-int64_t toLong(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); }
 
 }  // namespace
 
@@ -33,7 +32,7 @@ void LevelList::of_init(const std::string& configText) {
   PF::replaceall(bossList, "\n", ",");
   bossList = "," + bossList + ",";
 
-  int64_t count = toLong(PF::key(configText, "level_count"));
+  int64_t count = PF::key_int64(configText, "level_count");
   const std::string model = currentModel();
   entries.clear();
   for (int64_t i = 1; i <= count; ++i) {
@@ -69,7 +68,7 @@ void LevelList::of_load() {
     LevelEntry& e = entries[n - 1];
     if (fields[1] == "true") e.unlocked = true;
     e.stars = toInt(fields[2]);
-    e.bestScore = toLong(fields[3]);
+    e.bestScore = PF::to_int64(fields[3]);
     e.counter = toInt(fields[4]);
     if (fields[5] == "true") e.flag = true;
   }

@@ -812,12 +812,10 @@ void LevelLoader::parse_tmx_standard1(std::string& result, const std::string& la
 
 // ---- conversions -------------------------------------------------------------
 
-int64_t LevelLoader::of_to_long(const std::string& text) {
-  // strtoll saturates where atol would overflow.
-  return std::strtoll(text.c_str(), nullptr, 10);
-}
+// Held at the limits where atol would overflow.
+int64_t LevelLoader::of_to_long(const std::string& text) { return PF::to_int64(text); }
 
-int32_t LevelLoader::of_to_int(const std::string& text) { return clamp_to_int32(of_to_long(text)); }
+int32_t LevelLoader::of_to_int(const std::string& text) { return PF::to_int32(text); }
 
 std::vector<std::vector<std::string>> LevelLoader::of_line_fields(const std::string& text) {
   std::vector<std::vector<std::string>> lines;

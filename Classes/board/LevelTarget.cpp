@@ -3,18 +3,12 @@
 #include "board/LevelTarget.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "base/PF.h"
 #include "board/Cell.h"
 #include "engine/FileUtils.h"
 
 namespace {
-
-// A missing tag or a text without leading digits reads as 0.
-int64_t readNumber(const std::string& text, const std::string& tag) {
-  return std::strtoll(PF::key(text, tag).c_str(), nullptr, 10);
-}
 
 bool isRemoved(const Cell* after) { return after->symbol < 0; }
 
@@ -33,43 +27,43 @@ LevelTarget::LevelTarget(const std::string& levelText) { of_init(levelText); }
 LevelTarget::~LevelTarget() { of_delete_target_list(targetList); }
 
 void LevelTarget::of_init(const std::string& text) {
-  goal.score = readNumber(text, "target_score");
+  goal.score = PF::key_int64(text, "target_score");
   int64_t* colours[] = {&goal.s0, &goal.s1, &goal.s2, &goal.s3, &goal.s4, &goal.s5, &goal.s6, &goal.s7};
-  for (int i = 0; i < 8; ++i) *colours[i] = readNumber(text, "target_s" + std::to_string(i));
-  goal.s12 = readNumber(text, "target_s12");
-  goal.s13 = readNumber(text, "target_s13");
+  for (int i = 0; i < 8; ++i) *colours[i] = PF::key_int64(text, "target_s" + std::to_string(i));
+  goal.s12 = PF::key_int64(text, "target_s12");
+  goal.s13 = PF::key_int64(text, "target_s13");
 
-  goal.line = readNumber(text, "target_line");
-  goal.bomb = readNumber(text, "target_bomb");
-  goal.same = readNumber(text, "target_same");
-  goal.line_line = readNumber(text, "target_line_line");
-  goal.bomb_bomb = readNumber(text, "target_bomb_bomb");
-  goal.bomb_line = readNumber(text, "target_bomb_line");
-  goal.same_same = readNumber(text, "target_same_same");
-  goal.same_line = readNumber(text, "target_same_line");
-  goal.same_bomb = readNumber(text, "target_same_bomb");
+  goal.line = PF::key_int64(text, "target_line");
+  goal.bomb = PF::key_int64(text, "target_bomb");
+  goal.same = PF::key_int64(text, "target_same");
+  goal.line_line = PF::key_int64(text, "target_line_line");
+  goal.bomb_bomb = PF::key_int64(text, "target_bomb_bomb");
+  goal.bomb_line = PF::key_int64(text, "target_bomb_line");
+  goal.same_same = PF::key_int64(text, "target_same_same");
+  goal.same_line = PF::key_int64(text, "target_same_line");
+  goal.same_bomb = PF::key_int64(text, "target_same_bomb");
 
-  star1 = readNumber(text, "target_score_star1");
-  star2 = readNumber(text, "target_score_star2");
-  star3 = readNumber(text, "target_score_star3");
+  star1 = PF::key_int64(text, "target_score_star1");
+  star2 = PF::key_int64(text, "target_score_star2");
+  star3 = PF::key_int64(text, "target_score_star3");
 
-  goal.stone_0 = readNumber(text, "target_stone_0");
-  goal.stone_1 = readNumber(text, "target_stone_1");
-  goal.stone_10 = readNumber(text, "target_stone_10");
-  goal.stone_20 = readNumber(text, "target_stone_20");
-  goal.movestone = readNumber(text, "target_movestone");
-  goal.chocolate = readNumber(text, "target_chocolate");
-  goal.lock = readNumber(text, "target_lock");
-  goal.oil = readNumber(text, "target_oil");
+  goal.stone_0 = PF::key_int64(text, "target_stone_0");
+  goal.stone_1 = PF::key_int64(text, "target_stone_1");
+  goal.stone_10 = PF::key_int64(text, "target_stone_10");
+  goal.stone_20 = PF::key_int64(text, "target_stone_20");
+  goal.movestone = PF::key_int64(text, "target_movestone");
+  goal.chocolate = PF::key_int64(text, "target_chocolate");
+  goal.lock = PF::key_int64(text, "target_lock");
+  goal.oil = PF::key_int64(text, "target_oil");
   goal.bear = 0;
-  goal.firefly = readNumber(text, "target_firefly");
-  goal.move_static_stone = readNumber(text, "target_move_static_stone");
-  goal.hard_move_stone = readNumber(text, "target_hard_move_stone");
-  goal.bottle = readNumber(text, "target_bottle");
-  goal.hardstone1 = readNumber(text, "target_hardstone1");
+  goal.firefly = PF::key_int64(text, "target_firefly");
+  goal.move_static_stone = PF::key_int64(text, "target_move_static_stone");
+  goal.hard_move_stone = PF::key_int64(text, "target_hard_move_stone");
+  goal.bottle = PF::key_int64(text, "target_bottle");
+  goal.hardstone1 = PF::key_int64(text, "target_hardstone1");
   int64_t* bigstones[] = {&goal.bigstone_type1, &goal.bigstone_type2, &goal.bigstone_type3, &goal.bigstone_type4,
                           &goal.bigstone_type5, &goal.bigstone_type6, &goal.bigstone_type7, &goal.bigstone_type8};
-  for (int i = 0; i < 8; ++i) *bigstones[i] = readNumber(text, "target_bigstone_type" + std::to_string(i + 1));
+  for (int i = 0; i < 8; ++i) *bigstones[i] = PF::key_int64(text, "target_bigstone_type" + std::to_string(i + 1));
 
   // The level's own one- and two-star thresholds are overruled by fixed
   // shares of the three-star score.
@@ -77,7 +71,7 @@ void LevelTarget::of_init(const std::string& text) {
   star2 = static_cast<int64_t>(static_cast<double>(star3) * 0.7);
 
   const std::string setting = engine::FileUtils::getInstance()->getStringFromFile("config/apple_setting");
-  scoreType = readNumber(setting, "game_score_type") == 2 ? 2 : 1;
+  scoreType = PF::key_int64(setting, "game_score_type") == 2 ? 2 : 1;
 }
 
 bool LevelTarget::is_passed() const {

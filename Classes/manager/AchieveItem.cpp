@@ -1,7 +1,6 @@
 // Parsing of one achievement tier line.
 #include "manager/AchieveItem.h"
 
-#include <cstdlib>
 
 #include "base/PF.h"
 
@@ -9,7 +8,7 @@ AchieveItem::AchieveItem(int64_t index_, const std::string& line) : index(index_
   // The award-string form is tested first: its award text holds commas too.
   size_t first = line.find("::");
   if (first != std::string::npos) {
-    target = std::strtoll(line.substr(0, first).c_str(), nullptr, 10);
+    target = PF::to_int64(line.substr(0, first));
     awardItem.clear();
     awardCount = 0;
     size_t from = first + 2;
@@ -19,9 +18,9 @@ AchieveItem::AchieveItem(int64_t index_, const std::string& line) : index(index_
   }
   std::vector<std::string> pieces = PF::spilt(line, ",");
   if (pieces.size() >= 3) {
-    target = std::strtoll(pieces[0].c_str(), nullptr, 10);
+    target = PF::to_int64(pieces[0]);
     awardItem = pieces[1];
-    awardCount = std::strtoll(pieces[2].c_str(), nullptr, 10);
+    awardCount = PF::to_int64(pieces[2]);
     awardText = pieces[1] + "," + pieces[2];
   }
 }

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 
 #include "base/PF.h"
 #include "engine/FileUtils.h"
@@ -81,7 +80,7 @@ void AchieveTask::of_add_key(const std::string& file) {
   std::string text = PF::read_string(file);
   int64_t value = 1;
   if (!text.empty()) {
-    value = std::strtoll(text.c_str(), nullptr, 10);
+    value = PF::to_int64(text);
     if (value < INT64_MAX) ++value;  // a saturated counter stays where it is
   }
   PF::write_string(file, PF::tostring(value));
@@ -89,7 +88,7 @@ void AchieveTask::of_add_key(const std::string& file) {
 
 int64_t AchieveTask::of_load_key(const std::string& file) {
   std::string text = PF::read_string(file);
-  return text.empty() ? 0 : std::strtoll(text.c_str(), nullptr, 10);
+  return PF::to_int64(text);
 }
 
 AchieveItem* AchieveTask::of_get_current(const std::string& name) {

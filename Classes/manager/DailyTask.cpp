@@ -20,10 +20,6 @@ const char* const kBoosters = "_xxxx_mmm_pppp_kkk_1162";
 const char* const kThreeStars = "_xxxx_mmm_pppp_kkk_1152";
 const char* const kDone = "_xxxx_mmm_pppp_kkk_1163";
 
-int64_t number(const std::string& text, const char* tag) {
-  return std::strtoll(PF::key(text, tag).c_str(), nullptr, 10);
-}
-
 }  // namespace
 
 int64_t DailyTask::of_get_day_number() {
@@ -36,14 +32,14 @@ std::string DailyTask::of_get_file_name(int64_t day) { return "_qqq_rrr_wwww_zzz
 void DailyTask::of_load() {
   std::string text = PF::read_string(of_get_file_name(of_get_day_number()));
   if (text.size() > 9) {
-    goal1 = number(text, kGoal1);
-    goal2 = number(text, kGoal2);
-    goal3 = number(text, kGoal3);
-    goal4 = number(text, kGoal4);
-    levelsFinished = number(text, kFinished);
-    levelsWon = number(text, kWon);
-    boostersUsed = number(text, kBoosters);
-    threeStarWins = number(text, kThreeStars);
+    goal1 = PF::key_int64(text, kGoal1);
+    goal2 = PF::key_int64(text, kGoal2);
+    goal3 = PF::key_int64(text, kGoal3);
+    goal4 = PF::key_int64(text, kGoal4);
+    levelsFinished = PF::key_int64(text, kFinished);
+    levelsWon = PF::key_int64(text, kWon);
+    boostersUsed = PF::key_int64(text, kBoosters);
+    threeStarWins = PF::key_int64(text, kThreeStars);
     if (PF::key_format(text, kDone) == "true") done = true;
     return;
   }

@@ -1,7 +1,6 @@
 // A booster's record block in the player file.
 #include "manager/MagicItem.h"
 
-#include <cstdlib>
 
 #include "base/PF.h"
 
@@ -17,5 +16,5 @@ std::string MagicItem::of_get_save_string() const {
 
 void MagicItem::of_load(const std::string& record) {
   std::string value = PF::key(record, name + "_csb");
-  if (!value.empty()) count = std::strtoll(value.c_str(), nullptr, 10);
+  if (!value.empty()) count = PF::to_int64(value);
 }

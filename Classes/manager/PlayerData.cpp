@@ -8,12 +8,10 @@
 #include <cinttypes>
 #include <climits>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 #include "base/PF.h"
 #include "base/PFJava.h"
-#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "manager/CandyManager.h"
 #include "manager/TrackManager.h"
@@ -58,18 +56,6 @@ int64_t parseFloatToInt(const std::string& text) {
   return static_cast<int64_t>(v);
 }
 
-
-int64_t nowSeconds() { return static_cast<int64_t>(engine::now()); }
-
-int64_t parseInt(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); }
-
-int32_t parseInt32(const std::string& text) {
-  int64_t v = parseInt(text);
-  if (v > INT32_MAX) return INT32_MAX;
-  if (v < INT32_MIN) return INT32_MIN;
-  return static_cast<int32_t>(v);
-}
-
 int64_t addSaturated(int64_t a, int64_t b) {
   int64_t r;
   if (__builtin_add_overflow(a, b, &r)) return b > 0 ? INT64_MAX : INT64_MIN;
@@ -86,17 +72,6 @@ int64_t mulSaturated(int64_t a, int64_t b) {
   int64_t r;
   if (__builtin_mul_overflow(a, b, &r)) return (a < 0) != (b < 0) ? INT64_MIN : INT64_MAX;
   return r;
-}
-
-std::string formatSeconds(int64_t t) {
-  char buf[64];
-  long long s = static_cast<long long>(t);
-  if (s <= 3599) {
-    std::snprintf(buf, sizeof buf, "%01lld:%02lld", s / 60, s % 60);
-  } else {
-    std::snprintf(buf, sizeof buf, "%01lld:%02lld:%02lld", s / 3600, s % 3600 / 60, s % 60);
-  }
-  return buf;
 }
 
 int64_t dayNumber(const char* method) {
@@ -174,22 +149,22 @@ void PlayerData::of_load() {
   std::string text = PF::read_string(record_key);
   if (text.size() < 20) {
     // First run: the free spin is due two hours from now.
-    spin_time = nowSeconds();
+    spin_time = PF::now_seconds();
     of_save();
     return;
   }
-  coins = parseInt(PF::key(text, kCoins));
-  money2 = parseInt(PF::key(text, kMoney2));
-  lives = parseInt(PF::key(text, kLives));
-  life_time = parseInt(PF::key(text, kLifeTime));
-  spin_time = parseInt(PF::key(text, kSpinTime));
-  discount_end = parseInt(PF::key(text, kDiscountEnd));
-  unlimited_end = parseInt(PF::key(text, kUnlimitedEnd));
+  coins = PF::key_int64(text, kCoins);
+  money2 = PF::key_int64(text, kMoney2);
+  lives = PF::key_int64(text, kLives);
+  life_time = PF::key_int64(text, kLifeTime);
+  spin_time = PF::key_int64(text, kSpinTime);
+  discount_end = PF::key_int64(text, kDiscountEnd);
+  unlimited_end = PF::key_int64(text, kUnlimitedEnd);
   total_spent = static_cast<float>(parseDecimal(PF::key(text, kTotalSpent)));
   if (!std::isfinite(total_spent)) total_spent = 0;
   continue_wait = parseFloatToInt(PF::key(text, kContinueWait));
-  shop_open_count = parseInt(PF::key(text, kShopOpenCount));
-  buy_attempts = parseInt(PF::key(text, kBuyAttempts));
+  shop_open_count = PF::key_int64(text, kShopOpenCount);
+  buy_attempts = PF::key_int64(text, kBuyAttempts);
   role = PF::key_format(text, kRole);
   if (role.size() <= 2) role = "role1";
   owned_roles = PF::key_format(text, kOwnedRoles);
@@ -200,7 +175,7 @@ void PlayerData::of_load() {
 // ---- lives ------------------------------------------------------------------
 
 bool PlayerData::of_update_life() {
-  int64_t now = nowSeconds();
+  int64_t now = PF::now_seconds();
   if (lives >= max_lives) {
     life_time = now;
     return false;
@@ -227,10 +202,10 @@ int PlayerData::of_use_life() {
   return 1;
 }
 
-bool PlayerData::is_life_unlimited() { return unlimited_end >= nowSeconds(); }
+bool PlayerData::is_life_unlimited() { return unlimited_end >= PF::now_seconds(); }
 
 std::string PlayerData::of_get_life_second_string(const std::string& language) {
-  int64_t now = nowSeconds();
+  int64_t now = PF::now_seconds();
   int64_t t;
   if (unlimited_end >= now) {
     t = unlimited_end - now;
@@ -240,11 +215,11 @@ std::string PlayerData::of_get_life_second_string(const std::string& language) {
   } else {
     return language == "zh" ? "M" : "F";
   }
-  return formatSeconds(t);
+  return PF::time_text(t);
 }
 
 void PlayerData::of_add_life_free(int64_t hours) {
-  int64_t now = nowSeconds();
+  int64_t now = PF::now_seconds();
   unlimited_end = addSaturated(unlimited_end > now ? unlimited_end : now, mulSaturated(hours, 3600));
   if (lives < max_lives) lives = max_lives;
 }
@@ -253,24 +228,24 @@ void PlayerData::of_add_life_free(int64_t hours) {
 
 void PlayerData::of_set_spin_time(bool now, bool, bool) {
   if (!now) return;
-  spin_time = nowSeconds();
+  spin_time = PF::now_seconds();
   of_save();
 }
 
-bool PlayerData::is_spin_free() { return subSaturated(nowSeconds(), spin_time) > 7199; }
+bool PlayerData::is_spin_free() { return subSaturated(PF::now_seconds(), spin_time) > 7199; }
 
 std::string PlayerData::of_get_spin_time_string() {
-  int64_t t = subSaturated(addSaturated(spin_time, 7200), nowSeconds());
+  int64_t t = subSaturated(addSaturated(spin_time, 7200), PF::now_seconds());
   if (t <= 0) return "R";
-  return formatSeconds(t);
+  return PF::time_text(t);
 }
 
-bool PlayerData::is_discount_on() { return nowSeconds() < discount_end; }
+bool PlayerData::is_discount_on() { return PF::now_seconds() < discount_end; }
 
 std::string PlayerData::of_get_discount_time_string() {
-  int64_t t = subSaturated(discount_end, nowSeconds());
+  int64_t t = subSaturated(discount_end, PF::now_seconds());
   if (t < 1) t = 0;
-  return formatSeconds(t);
+  return PF::time_text(t);
 }
 
 // ---- level booster settings -----------------------------------------------
@@ -297,19 +272,19 @@ void PlayerData::of_set_level_config(const std::string& level_text) {
 
 void PlayerData::of_init_magic_charge(const std::string& level_text) {
   charge_use = PF::key_format(level_text, "magic_charge_use") != "false";
-  charge_need = parseInt32(PF::key(level_text, "magic_charge_need"));
-  charge_tool = parseInt32(PF::key(level_text, "magic_charge_tool"));
+  charge_need = PF::key_int32(level_text, "magic_charge_need");
+  charge_tool = PF::key_int32(level_text, "magic_charge_tool");
   std::string color = PF::key_format(level_text, "magic_charge_color");
   if (!color.empty()) {
-    charge_color = parseInt32(color);
+    charge_color = PF::to_int32(color);
   } else {
-    int32_t k = parseInt32(PF::key(level_text, "color_count"));
+    int32_t k = PF::key_int32(level_text, "color_count");
     if (k < 4) k = 3;
     if (k > 8) k = 8;
     charge_color = std::rand() % k;
   }
   charge_progress = 0;
-  charge_price = parseInt32(PF::key(level_text, "magic_charge_price"));
+  charge_price = PF::key_int32(level_text, "magic_charge_price");
   if (charge_need <= 0) charge_need = 150;
   if (charge_tool == 3 || charge_tool < 1 || charge_tool > 7) charge_tool = 5;
   if (charge_price <= 0) charge_price = 100;
@@ -355,8 +330,8 @@ bool PlayerData::is_magic_selected() {
 int PlayerData::of_get_sign_day() {
   std::string text = PF::read_string(kSignFile);
   if (text.size() <= 9) return 1;
-  int64_t last = parseInt(PF::key(text, kSignLastDay));
-  int64_t days = addSaturated(parseInt(PF::key(text, kSignDays)), 1);
+  int64_t last = PF::key_int64(text, kSignLastDay);
+  int64_t days = addSaturated(PF::key_int64(text, kSignDays), 1);
   int64_t today = dayNumber("of_get_today_number");
   int64_t yesterday = dayNumber("of_get_yesterday_number");
   if (last == today) return -1;
@@ -421,7 +396,7 @@ void PlayerData::of_buy_succ(const std::string& message) {
   if (startsWith(message, "offerwall")) {
     std::string rest = message;
     PF::replaceall(rest, "offerwall", "");
-    int64_t value = parseInt(rest);
+    int64_t value = PF::to_int64(rest);
     if (value > 0) {
       coins = addSaturated(coins, value);
       of_save();
@@ -479,13 +454,13 @@ void PlayerData::of_buy_succ(const std::string& message) {
 void PlayerData::of_buy_fail() { purchase_state = 2; }
 
 void PlayerData::of_award_by_string(const std::string& award) {
-  int64_t now = nowSeconds();
+  int64_t now = PF::now_seconds();
   for (const std::string& item : PF::spilt(award, ";")) {
     if (item.empty()) continue;
     std::vector<std::string> pieces = PF::spilt(item, ",");
     if (pieces.size() != 2) continue;
     const std::string& name = pieces[0];
-    int64_t n = parseInt(pieces[1]);
+    int64_t n = PF::to_int64(pieces[1]);
     if (n < 0) n = 0;
     if (name == "coin_big" || name == "coin_little" || name == "coin_normal") {
       coins = addSaturated(coins, n);
@@ -508,13 +483,13 @@ void PlayerData::of_award_by_string(const std::string& award) {
 }
 
 void PlayerData::of_save_buy_log(const std::string& product_id) {
-  int64_t n = addSaturated(parseInt(PF::read_string(product_id)), 1);
+  int64_t n = addSaturated(PF::to_int64(PF::read_string(product_id)), 1);
   PF::write_string(product_id, PF::tostring(n));
 }
 
 int PlayerData::of_get_pay_level() {
   std::vector<int64_t> counts;
-  for (const BuyPoint& p : buy_points) counts.push_back(parseInt(PF::read_string(p.product_id)));
+  for (const BuyPoint& p : buy_points) counts.push_back(PF::to_int64(PF::read_string(p.product_id)));
   int tier = 10;
   for (size_t i = 0; i < 6; ++i) {
     bool low = i < counts.size() && counts[i] > 0;

@@ -8,7 +8,6 @@
 #include <cstdlib>
 
 #include "base/PF.h"
-#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/PropertyList.h"
 
@@ -36,17 +35,11 @@ constexpr int64_t kDay = 86400;
 constexpr int64_t kLength = 2 * kDay;
 constexpr size_t kMaxBots = 49;
 
-int64_t nowSeconds() { return static_cast<int64_t>(engine::now()); }
-
-int64_t toInt64(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); }
-
 int32_t clamp32(int64_t v) {
   if (v > INT32_MAX) return INT32_MAX;
   if (v < INT32_MIN) return INT32_MIN;
   return static_cast<int32_t>(v);
 }
-
-int32_t toInt32(const std::string& text) { return clamp32(toInt64(text)); }
 
 // Scores come from a file a player can edit; sums never wrap.
 int32_t add32(int32_t a, int64_t b) { return clamp32(static_cast<int64_t>(a) + b); }
@@ -66,7 +59,7 @@ std::string numberList(const std::vector<int32_t>& numbers) {
 std::vector<int32_t> parseNumberList(const std::string& text) {
   std::vector<int32_t> out;
   for (const std::string& piece : PF::spilt(text, ","))
-    if (!piece.empty()) out.push_back(toInt32(piece));
+    if (!piece.empty()) out.push_back(PF::to_int32(piece));
   return out;
 }
 
@@ -106,7 +99,7 @@ void sortBots(std::vector<RankPlayer>& bots) {
 
 }  // namespace
 
-bool RankTask::is_can_start(int32_t level) { return state != 1 && nowSeconds() >= nextStartTime && level > 49; }
+bool RankTask::is_can_start(int32_t level) { return state != 1 && PF::now_seconds() >= nextStartTime && level > 49; }
 
 void RankTask::of_start(int64_t level) {
   engine::PlistValue::Dict list = engine::PropertyList::readDictionary(kNameList);
@@ -125,7 +118,7 @@ void RankTask::of_start(int64_t level) {
     lines.erase(lines.begin() + static_cast<long>(static_cast<size_t>(r) % lines.size()));
   }
 
-  int64_t now = nowSeconds();
+  int64_t now = PF::now_seconds();
   int64_t count = competitionCount + 1;
   int64_t baseStep = count <= 2 ? 7200 : 4800;
   std::vector<RankPlayer> drawn;
@@ -165,7 +158,7 @@ void RankTask::of_start(int64_t level) {
 
 void RankTask::of_update_players(bool save, int32_t level) {
   int32_t cap = level < 50 ? 30 : level < 100 ? 28 : level < 150 ? 26 : level < 200 ? 22 : 20;
-  int64_t now = nowSeconds();
+  int64_t now = PF::now_seconds();
 
   for (RankPlayer& bot : bots) {
     if (std::rand() % 100 >= bot.chance) continue;
@@ -217,7 +210,7 @@ void RankTask::of_add_score(int32_t points, int32_t level) {
     myScore = add32(myScore, points);
   }
 
-  int64_t now = nowSeconds();
+  int64_t now = PF::now_seconds();
   int32_t cap = 0;
   if (points <= 0) {
     cap = now > endTime ? 0 : 5;
@@ -258,14 +251,14 @@ int64_t RankTask::of_get_my_rank() {
 }
 
 bool RankTask::is_running() {
-  int64_t now = nowSeconds();
+  int64_t now = PF::now_seconds();
   return startTime <= now && now <= endTime && state == 1;
 }
 
-bool RankTask::is_finished() { return nowSeconds() > endTime && state == 1; }
+bool RankTask::is_finished() { return PF::now_seconds() > endTime && state == 1; }
 
 std::string RankTask::of_get_award() {
-  int64_t now = nowSeconds();
+  int64_t now = PF::now_seconds();
   if (!(state == 1 && now > endTime)) return "";
   int64_t place = of_get_my_rank();
   std::string award;
@@ -312,16 +305,16 @@ void RankTask::of_save() {
 void RankTask::of_load() {
   std::string text = PF::read_string(kRecordFile);
   if (text.size() < 10) return;
-  competitionCount = toInt64(PF::key(text, kCompetitionCount));
-  state = toInt32(PF::key(text, kState));
+  competitionCount = PF::key_int64(text, kCompetitionCount);
+  state = PF::key_int32(text, kState);
   kind = PF::key_format(text, kKind);
-  myScore = toInt32(PF::key(text, kMyScore));
-  startTime = toInt64(PF::key(text, kStartTime));
-  endTime = toInt64(PF::key(text, kEndTime));
-  nextStartTime = toInt64(PF::key(text, kNextStartTime));
-  startLevel = toInt64(PF::key(text, kStartLevel));
-  levelsScored = toInt64(PF::key(text, kLevelsScored));
-  lastLevel = toInt64(PF::key(text, kLastLevel));
+  myScore = PF::key_int32(text, kMyScore);
+  startTime = PF::key_int64(text, kStartTime);
+  endTime = PF::key_int64(text, kEndTime);
+  nextStartTime = PF::key_int64(text, kNextStartTime);
+  startLevel = PF::key_int64(text, kStartLevel);
+  levelsScored = PF::key_int64(text, kLevelsScored);
+  lastLevel = PF::key_int64(text, kLastLevel);
 
   bots.clear();
   for (const std::string& line : PF::spilt(PF::key_format(text, kBots), "\n")) {
@@ -332,10 +325,10 @@ void RankTask::of_load() {
     bot.name = p[0];
     bot.avatar = p[1];
     bot.country = p[2];
-    bot.score = toInt32(p[3]);
-    bot.stepSeconds = toInt64(p[4]);
-    bot.lastUpdate = toInt64(p[5]);
-    bot.chance = toInt64(p[6]);
+    bot.score = PF::to_int32(p[3]);
+    bot.stepSeconds = PF::to_int64(p[4]);
+    bot.lastUpdate = PF::to_int64(p[5]);
+    bot.chance = PF::to_int64(p[6]);
     bots.push_back(std::move(bot));
   }
   numbersA = parseNumberList(PF::key_format(text, kNumbersA));

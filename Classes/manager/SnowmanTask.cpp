@@ -1,12 +1,9 @@
 // The snowman event's window, progress and rewards, and its record.
 #include "manager/SnowmanTask.h"
 
-#include <cstdio>
-#include <cstdlib>
 
 #include "base/PF.h"
 #include "base/PFJava.h"
-#include "engine/Clock.h"
 
 namespace {
 
@@ -20,36 +17,16 @@ const char* const kProgress = "_xxxx_mmm_pppp_kkk_1168";
 
 constexpr int64_t kDay = 86400;
 
-int64_t nowSeconds() { return static_cast<int64_t>(engine::now()); }
-
-int64_t number(const std::string& text, const char* tag) {
-  return std::strtoll(PF::key(text, tag).c_str(), nullptr, 10);
-}
-
-// "h:mm:ss" from an hour on, else "m:ss". The seconds stay 64-bit up to the
-// text, so an end time edited far ahead shows its hours instead of a wrapped,
-// negative count.
-std::string timeText(int64_t s) {
-  char buf[48];
-  long long v = s;
-  if (v > 3599) {
-    std::snprintf(buf, sizeof buf, "%01lld:%02lld:%02lld", v / 3600, v % 3600 / 60, v % 60);
-  } else {
-    std::snprintf(buf, sizeof buf, "%01lld:%02lld", v / 60, v % 60);
-  }
-  return buf;
-}
-
 }  // namespace
 
 bool SnowmanTask::is_can_open() {
-  if (nowSeconds() < nextOpenTime) return false;
+  if (PF::now_seconds() < nextOpenTime) return false;
   int64_t weekday = PFJava::of_call_static_long("of_get_weekday", 0);
   return weekday >= 1 && weekday <= 7;
 }
 
 int SnowmanTask::of_open_new_task(int64_t level) {
-  int64_t now = nowSeconds();
+  int64_t now = PF::now_seconds();
   name = "snowman";
   startTime = now;
   endTime = now + kDay;
@@ -61,7 +38,7 @@ int SnowmanTask::of_open_new_task(int64_t level) {
 }
 
 std::string SnowmanTask::of_pass_level() {
-  int64_t now = nowSeconds();
+  int64_t now = PF::now_seconds();
   if (now < startTime || now > endTime) return "";
   int64_t old = progress;
   progress = old + 1;
@@ -74,14 +51,14 @@ std::string SnowmanTask::of_pass_level() {
 }
 
 bool SnowmanTask::is_active() {
-  int64_t now = nowSeconds();
+  int64_t now = PF::now_seconds();
   return startTime <= now && now <= endTime && progress < 12;
 }
 
 std::string SnowmanTask::of_get_time_left() {
-  int64_t now = nowSeconds();
+  int64_t now = PF::now_seconds();
   if (now < startTime || now > endTime) return "";
-  return timeText(endTime - now);
+  return PF::time_text(endTime - now);
 }
 
 void SnowmanTask::of_save() {
@@ -99,9 +76,9 @@ void SnowmanTask::of_load() {
   std::string text = PF::read_string(kRecordFile);
   if (text.size() < 10) return;
   name = PF::key_format(text, kName);
-  startTime = number(text, kStartTime);
-  endTime = number(text, kEndTime);
-  nextOpenTime = number(text, kNextOpenTime);
-  startLevel = number(text, kStartLevel);
-  progress = number(text, kProgress);
+  startTime = PF::key_int64(text, kStartTime);
+  endTime = PF::key_int64(text, kEndTime);
+  nextOpenTime = PF::key_int64(text, kNextOpenTime);
+  startLevel = PF::key_int64(text, kStartLevel);
+  progress = PF::key_int64(text, kProgress);
 }

@@ -3,7 +3,6 @@
 // level, then the event's own keys) handed to the host in one call.
 #include "manager/TrackManager.h"
 
-#include <cstdlib>
 #include <vector>
 
 #include "base/PF.h"
@@ -74,8 +73,8 @@ void TrackManager::of_save() {
 
 void TrackManager::of_load() {
   std::string text = PF::read_string(kRecordFile);
-  max_level = std::strtoll(PF::key(text, kMaxLevel).c_str(), nullptr, 10);
-  level = std::strtoll(PF::key(text, kLevel).c_str(), nullptr, 10);
+  max_level = PF::key_int64(text, kMaxLevel);
+  level = PF::key_int64(text, kLevel);
   model = PF::key_format(text, kModel);
   model_extra = PF::key_format(text, kModelExtra);
   user_tracktoken = PF::key_format(text, kTrackToken);

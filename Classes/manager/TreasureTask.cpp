@@ -2,12 +2,9 @@
 #include "manager/TreasureTask.h"
 
 #include <climits>
-#include <cstdio>
-#include <cstdlib>
 
 #include "base/PF.h"
 #include "base/PFJava.h"
-#include "engine/Clock.h"
 
 namespace {
 
@@ -19,19 +16,6 @@ const char* const kLastStartedLevel = "_xxxx_mmm_pppp_kkk_1153";
 
 constexpr int64_t kDay = 86400;
 
-int64_t nowSeconds() { return static_cast<int64_t>(engine::now()); }
-
-int64_t number(const std::string& text, const char* tag) {
-  return std::strtoll(PF::key(text, tag).c_str(), nullptr, 10);
-}
-
-int32_t number32(const std::string& text, const char* tag) {
-  int64_t v = number(text, tag);
-  if (v > INT32_MAX) return INT32_MAX;
-  if (v < INT32_MIN) return INT32_MIN;
-  return static_cast<int32_t>(v);
-}
-
 int32_t stageOf(int32_t streak) {
   if (streak <= 0) return 0;
   if (streak <= 2) return 1;
@@ -41,33 +25,19 @@ int32_t stageOf(int32_t streak) {
   return 5;
 }
 
-// "h:mm:ss" from an hour on, else "m:ss". The seconds stay 64-bit up to the
-// text, so an end time edited far ahead shows its hours instead of a wrapped,
-// negative count.
-std::string timeText(int64_t s) {
-  char buf[48];
-  long long v = s;
-  if (v > 3599) {
-    std::snprintf(buf, sizeof buf, "%01lld:%02lld:%02lld", v / 3600, v % 3600 / 60, v % 60);
-  } else {
-    std::snprintf(buf, sizeof buf, "%01lld:%02lld", v / 60, v % 60);
-  }
-  return buf;
-}
-
 }  // namespace
 
 bool TreasureTask::of_need_start(int32_t level) {
   if (level <= 19) return false;
   if (is_active()) return false;
   // At least one whole day between two windows.
-  if (endTime >= nowSeconds() - (kDay - 1)) return false;
+  if (endTime >= PF::now_seconds() - (kDay - 1)) return false;
   int64_t weekday = PFJava::of_call_static_long("of_get_weekday", 0);
   return weekday >= 1 && weekday <= 7;
 }
 
 void TreasureTask::of_start() {
-  int64_t now = nowSeconds();
+  int64_t now = PF::now_seconds();
   lastPassedLevel = -1;
   streak = 0;
   startTime = now;
@@ -102,7 +72,7 @@ void TreasureTask::of_last_start_set(int32_t level) {
 }
 
 bool TreasureTask::is_active() {
-  int64_t now = nowSeconds();
+  int64_t now = PF::now_seconds();
   return startTime <= now && now <= endTime;
 }
 
@@ -110,9 +80,9 @@ int32_t TreasureTask::of_get_stage() { return is_active() ? stageOf(streak) : 0;
 
 std::string TreasureTask::of_get_time_left() {
   // One reading of the clock for the window and the count.
-  int64_t now = nowSeconds();
+  int64_t now = PF::now_seconds();
   if (now < startTime || now > endTime) return "00:00";
-  return timeText(endTime - now);
+  return PF::time_text(endTime - now);
 }
 
 void TreasureTask::of_save() {
@@ -128,11 +98,11 @@ void TreasureTask::of_save() {
 void TreasureTask::of_load() {
   std::string text = PF::read_string(fileKey);
   if (text.size() < 10) return;
-  startTime = number(text, kStartTime);
-  endTime = number(text, kEndTime);
-  lastPassedLevel = number32(text, kLastPassedLevel);
-  streak = number32(text, kStreak);
-  lastStartedLevel = number32(text, kLastStartedLevel);
+  startTime = PF::key_int64(text, kStartTime);
+  endTime = PF::key_int64(text, kEndTime);
+  lastPassedLevel = PF::key_int32(text, kLastPassedLevel);
+  streak = PF::key_int32(text, kStreak);
+  lastStartedLevel = PF::key_int32(text, kLastStartedLevel);
   // The game ended during a level: the streak is lost.
   if (lastStartedLevel != lastPassedLevel) streak = 0;
 }

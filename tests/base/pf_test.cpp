@@ -163,4 +163,40 @@ TEST(PFCreateKey, RecordRoundTrip) {
   EXPECT_EQ(PF::key(record, "_xxxx_mmm_pppp_kkk_1124"), "true");
 }
 
+
+TEST(PFNumbers, LeadingIntegerHeldAtTheLimits) {
+  struct Case {
+    const char* text;
+    int64_t wide;
+    int32_t narrow;
+  };
+  const Case cases[] = {
+      {"42", 42, 42},
+      {"  -7x", -7, -7},  // blanks, a sign, then the digits up to the first other character
+      {"", 0, 0},
+      {"abc", 0, 0},
+      {"3000000000", 3000000000LL, INT32_MAX},
+      {"-3000000000", -3000000000LL, INT32_MIN},
+      {"99999999999999999999", INT64_MAX, INT32_MAX},
+      {"-99999999999999999999", INT64_MIN, INT32_MIN},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PF::to_int64(c.text), c.wide) << c.text;
+    EXPECT_EQ(PF::to_int32(c.text), c.narrow) << c.text;
+    const std::string record = PF::create_key("n", std::string(c.text));
+    EXPECT_EQ(PF::key_int64(record, "n"), c.wide) << c.text;
+    EXPECT_EQ(PF::key_int32(record, "n"), c.narrow) << c.text;
+  }
+  EXPECT_EQ(PF::key_int64("[m]5[m]", "n"), 0);  // a missing field
+}
+
+TEST(PFTimeText, MinutesUnderAnHourThenHours) {
+  EXPECT_EQ(PF::time_text(0), "0:00");
+  EXPECT_EQ(PF::time_text(65), "1:05");
+  EXPECT_EQ(PF::time_text(3599), "59:59");
+  EXPECT_EQ(PF::time_text(3600), "1:00:00");
+  EXPECT_EQ(PF::time_text(90061), "25:01:01");
+  EXPECT_EQ(PF::time_text(int64_t{1} << 40), "305419896:36:16");  // no 32-bit wrap
+}
+
 }  // namespace
