@@ -174,6 +174,25 @@ struct Call {
 
 }  // namespace
 
+JavaVM* createJavaVM(const std::string& classPath, std::initializer_list<const char*> extraOptions) {
+  std::vector<std::string> texts;
+  texts.reserve(2 + extraOptions.size());
+  texts.push_back("-Djava.class.path=" + classPath);
+  texts.push_back("-Xrs");
+  for (const char* option : extraOptions) texts.push_back(option ? option : "");
+  std::vector<JavaVMOption> options(texts.size());
+  for (size_t i = 0; i < texts.size(); ++i) options[i].optionString = texts[i].data();
+  JavaVMInitArgs args{};
+  args.version = JNI_VERSION_1_8;
+  args.nOptions = static_cast<jint>(options.size());
+  args.options = options.data();
+  args.ignoreUnrecognized = JNI_FALSE;
+  JavaVM* vm = nullptr;
+  JNIEnv* env = nullptr;
+  if (JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &args) != JNI_OK) return nullptr;
+  return vm;
+}
+
 void setJavaVM(JavaVM* vm) { g_vm.store(vm); }
 
 JavaVM* getJavaVM() { return g_vm.load(); }

@@ -16,6 +16,12 @@
 
 namespace engine::jni {
 
+// Starts a Java VM inside this process on the given class path, asking for
+// JNI 1.8 and refusing unknown options. "-Xrs" always comes second: it keeps
+// the VM off the process's own signal handlers. The extra options follow it.
+// Null when the VM cannot start. The VM is not installed; pass it to setJavaVM.
+JavaVM* createJavaVM(const std::string& classPath, std::initializer_list<const char*> extraOptions = {});
+
 void setJavaVM(JavaVM* vm);
 JavaVM* getJavaVM();
 // The calling thread's environment, attaching the thread when it is not yet

@@ -14,23 +14,7 @@ namespace {
 
 constexpr const char* kControl = "org/gamehost/help/plugin/HostControl";
 
-JavaVM* startVm() {
-  std::string classPath = std::string("-Djava.class.path=") + CANDY_HOST_JAR;
-  JavaVMOption options[3];
-  options[0].optionString = classPath.data();
-  // Keeps the VM off the process's signal handlers (sanitizers, gtest).
-  options[1].optionString = const_cast<char*>("-Xrs");
-  options[2].optionString = const_cast<char*>("-XX:+UseSerialGC");
-  JavaVMInitArgs args{};
-  args.version = JNI_VERSION_1_8;
-  args.nOptions = 3;
-  args.options = options;
-  args.ignoreUnrecognized = JNI_FALSE;
-  JavaVM* vm = nullptr;
-  JNIEnv* env = nullptr;
-  if (JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &args) != JNI_OK) return nullptr;
-  return vm;
-}
+JavaVM* startVm() { return engine::jni::createJavaVM(CANDY_HOST_JAR, {"-XX:+UseSerialGC"}); }
 
 }  // namespace
 
