@@ -81,7 +81,9 @@ int CandyManager::of_start(int32_t index) {
   finishing = false;
   level_start_time = PF::tostring(static_cast<int64_t>(engine::now()));
 
-  if (level_list == nullptr || index < 0 || index >= static_cast<int64_t>(level_list->entries.size())) return -1;
+  // Every start that fails leaves no level behind, so nothing plays on with
+  // the board of the level before.
+  const bool known = level_list != nullptr && index >= 0 && index < static_cast<int64_t>(level_list->entries.size());
 
   delete level_map;
   level_map = nullptr;
@@ -93,6 +95,7 @@ int CandyManager::of_start(int32_t index) {
   generator_egg = nullptr;
   delete generator_egg_good;
   generator_egg_good = nullptr;
+  if (!known) return -1;
 
   // Assist from the level started before this one and its failures in a row.
   assist = 0;

@@ -145,12 +145,24 @@ TEST_F(LevelStart, FailuresInARowKeptOnlyForTheSameLevel) {
 }
 
 TEST_F(LevelStart, FailedStartsLeaveNoLevel) {
-  ASSERT_EQ(g->of_start(0), 1);
+  // A rejected index drops the running level too: nothing plays on with it.
   for (int32_t index : {-1, 15, 1000}) {
+    ASSERT_EQ(g->of_start(0), 1);
     EXPECT_EQ(g->of_start(index), -1) << index;
+    EXPECT_EQ(g->level_map, nullptr) << index;
+    EXPECT_EQ(g->level_target, nullptr) << index;
+    EXPECT_EQ(g->generator, nullptr) << index;
+    EXPECT_EQ(g->generator_egg, nullptr) << index;
+    EXPECT_EQ(g->generator_egg_good, nullptr) << index;
+    EXPECT_EQ(g->game_level, 1) << index;
   }
-  // A rejected index leaves the running level alone.
-  EXPECT_NE(g->level_map, nullptr);
+  // Next after the last level: no level, and the refill makes nothing.
+  ASSERT_EQ(g->of_start(14), 1);
+  EXPECT_EQ(g->of_next(), -1);
+  EXPECT_EQ(g->level_map, nullptr);
+  EXPECT_EQ(g->of_create_cell_new(0, 0), nullptr);
+  EXPECT_EQ(g->of_create_cell_new_by_data(0, 0), nullptr);
+  EXPECT_EQ(g->of_unlock_next_level(), -1);
 
   ownModel({plainLevel("[moves_total]20[moves_total]"), "[moves_total]2", ""});
   ASSERT_EQ(g->of_start(0), 1);
@@ -162,9 +174,12 @@ TEST_F(LevelStart, FailedStartsLeaveNoLevel) {
   // The failed start did not count as a start of that level.
   EXPECT_EQ(g->game_level, 1);
 
+  ASSERT_EQ(g->of_start(0), 1);
   delete g->level_list;
   g->level_list = nullptr;
   EXPECT_EQ(g->of_start(0), -1);
+  EXPECT_EQ(g->level_map, nullptr);
+  EXPECT_EQ(g->level_target, nullptr);
 }
 
 TEST_F(LevelStart, LimitsFromTheLevelText) {
