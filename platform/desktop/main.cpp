@@ -5,6 +5,7 @@
 //   candy [--level N] [--writable DIR | --temp-writable] [--assets DIR]
 #include <jni.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -53,7 +54,8 @@ bool parse(int argc, char** argv, Options& o) {
       if (!value(v)) return false;
       char* end = nullptr;
       o.level = std::strtol(v.c_str(), &end, 10);
-      if (end == v.c_str() || *end != '\0' || o.level < 1) {
+      // The manager takes a 32-bit index: a larger number must not wrap round to a real level.
+      if (end == v.c_str() || *end != '\0' || o.level < 1 || o.level > INT32_MAX) {
         std::fprintf(stderr, "candy: --level wants a level number from 1, not \"%s\"\n", v.c_str());
         return false;
       }
