@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "StartupWorld.h"
@@ -186,6 +187,37 @@ TEST_F(Refill, GeneratorDrawsReplayWithTheSameSeed) {
   }
   // The spawner remembers the last colour it made.
   EXPECT_EQ(g->level_map->cells[top()][3]->last_color, first.back());
+}
+
+// With no assist and no script, the refill draws nothing of its own: its cells
+// are the generator's, draw for draw; a spawner whose rule says no without a
+// draw of its own hands over to the generator the same way.
+TEST_F(Refill, RefillCellsAreTheGeneratorsDrawForDraw) {
+  start(1);  // six colours, line specials in the odds
+  const int r = top();
+  Cell* kindSpawner = g->level_map->cells[r][6];
+  kindSpawner->spawn_kind = 3;
+  kindSpawner->spawn_by_moves = true;
+  kindSpawner->spawn_odds = 5;
+  kindSpawner->spawn_moves = 0;
+  for (int column : {3, 6}) {
+    SCOPED_TRACE("column " + std::to_string(column));
+    ASSERT_TRUE(g->level_map->cells[r][column]->spawner);
+    std::srand(4242);
+    std::vector<std::pair<int32_t, int32_t>> expected;
+    for (int i = 0; i < 30; ++i) {
+      std::unique_ptr<Cell> cell(
+          g->generator->of_create_cell_by_new(g->level_map->colors, static_cast<int>(g->moves_left), false, false));
+      ASSERT_NE(cell, nullptr);
+      expected.emplace_back(cell->symbol, cell->tool);
+    }
+    std::srand(4242);
+    for (size_t i = 0; i < expected.size(); ++i) {
+      std::unique_ptr<Cell> cell(g->of_create_cell_new(r, column));
+      ASSERT_NE(cell, nullptr);
+      EXPECT_EQ(std::make_pair(cell->symbol, cell->tool), expected[i]) << "cell " << i;
+    }
+  }
 }
 
 TEST_F(Refill, WinBonusPlaysWithSixColours) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "StartupWorld.h"
 #include "base/PF.h"
@@ -24,6 +25,21 @@ namespace {
 namespace host = candytest::host;
 
 using Services = StartupWorld;
+
+// The function names of the analytics function events sent so far, in order.
+std::vector<std::string> functionEvents() {
+  std::vector<std::string> names;
+  for (const auto& call : host::callsOf("of_satcic_quenby_track")) {
+    if (call.args.empty()) continue;
+    const std::string& text = call.args[0];
+    const std::string tag = "u_function=";
+    const size_t at = text.find(tag);
+    if (at == std::string::npos) continue;
+    const size_t end = text.find("\r\n", at);
+    names.push_back(text.substr(at + tag.size(), end == std::string::npos ? std::string::npos : end - at - tag.size()));
+  }
+  return names;
+}
 
 TEST_F(Services, VideoGate) {
   host::setLong("of_vedio_can_play", 1);
@@ -76,6 +92,7 @@ TEST_F(Services, InterstitialGate) {
 TEST_F(Services, VideoPlayRecordsTheRequest) {
   g->game_level = 7;
   g->of_video_play("n_video_spin");
+  EXPECT_EQ(functionEvents(), (std::vector<std::string>{"n_video_spin", "n_video_all", "n_video_time_1"}));
   auto plays = host::callsOf("of_vedio_play");
   ASSERT_EQ(plays.size(), 1u);
   ASSERT_EQ(plays[0].args.size(), 2u);
@@ -97,9 +114,14 @@ TEST_F(Services, EventCounters) {
   };
   const Case cases[] = {{"", "1"}, {"-3", "1"}, {"4", "5"}, {"abc", "1"}};
   for (const Case& c : cases) {
+    host::reset();
     writeFile("_qqq_rrr_wwww_zzz_1211n_open_shop", c.stored);
     g->of_adjust_event_time("n_open_shop");
     EXPECT_EQ(readFile("_qqq_rrr_wwww_zzz_1211n_open_shop"), c.written) << "\"" << c.stored << "\"";
+    // The event carries the new count after the name.
+    const std::vector<std::string> sent = functionEvents();
+    ASSERT_EQ(sent.size(), 1u) << "\"" << c.stored << "\"";
+    EXPECT_EQ(sent[0], std::string("n_open_shop_") + c.written);
   }
 }
 
