@@ -69,8 +69,16 @@ TEST_F(StartUp, FromAFolderOfSavedFiles) {
     progress += std::to_string(i) + (i <= 12 ? ",true," : ",false,") + (i <= 11 ? "3,5000" : "0,0") + ",0,false\n";
   }
   writeFile("_qqq_rrr_wwww_zzz_1204001", progress);
+  // The player's record as an earlier run saved it.
+  g->player->coins = 4321;
+  g->player->money2 = 17;
+  g->player->of_save();
+  g->player->coins = 0;
+  g->player->money2 = 0;
 
   g->of_init();
+  EXPECT_EQ(g->player->coins, 4321);
+  EXPECT_EQ(g->player->money2, 17);
   EXPECT_EQ(g->last_level, 12);
   EXPECT_EQ(g->fails_in_row, 3);
   EXPECT_FALSE(g->music_on);
