@@ -64,6 +64,11 @@ class LevelMap {
   void of_load_help(const std::string& help_text);
   void of_format_all();
 
+  // True when the square lies within rows x columns.
+  bool is_on_board(int64_t row, int64_t column) const {
+    return row >= 0 && row < rows && column >= 0 && column < columns;
+  }
+
   // ---- refill sources and new colours (LevelMapRefill.cpp) ----------------
   bool can_move_path(const std::vector<CellPos>& path) const;
   int32_t of_get_rand_symbol(int32_t row, int32_t column) const;

@@ -11,16 +11,12 @@
 
 namespace {
 
-bool on_board(const LevelMap& map, int32_t row, int32_t column) {
-  return row >= 0 && row < map.rows && column >= 0 && column < map.columns;
-}
-
 bool unmet(int64_t goal, int64_t progress) { return goal > 0 && progress < goal; }
 
 bool is_fruit(int32_t symbol) { return symbol == SYMBOL_GOODS_12 || symbol == SYMBOL_GOODS_13; }
 
 bool has_footcloth(const LevelMap& map, CellPos pos) {
-  return on_board(map, pos.row, pos.column) && map.cells[pos.row][pos.column]->footcloth >= 1;
+  return map.is_on_board(pos.row, pos.column) && map.cells[pos.row][pos.column]->footcloth >= 1;
 }
 
 // A fruit above the cell falls into it once the way is clear, so the cells
@@ -31,14 +27,14 @@ bool has_footcloth(const LevelMap& map, CellPos pos) {
 //   1  <- goal cell         =  <- wall on the lower side of the fruit's cell
 //   1  <- goal cell         1  <- not a goal cell
 bool fruit_comes_down(const LevelMap& map, int32_t row, int32_t column, const Cell* cell, int32_t fruit) {
-  for (int32_t r = row + 1; on_board(map, row, column) && r < map.rows; ++r) {
+  for (int32_t r = row + 1; map.is_on_board(row, column) && r < map.rows; ++r) {
     const Cell* above = map.cells[r][column];
     if (above->map != 1 || above->bar_down) break;
     if (above->symbol == fruit) return true;
   }
   if (cell->symbol == fruit && cell->moveoil > 0) return true;
   for (const CellPos& from : cell->list_from) {
-    if (on_board(map, from.row, from.column) && map.cells[from.row][from.column]->symbol == fruit) return true;
+    if (map.is_on_board(from.row, from.column) && map.cells[from.row][from.column]->symbol == fruit) return true;
   }
   return false;
 }
@@ -170,7 +166,7 @@ bool LevelMap::of_is_target_area(int32_t row, int32_t column, const Cell* cell, 
       return true;
   }
 
-  if (unmet(g.bear, p.bear) && cell->jelly > 0 && on_board(*this, cell->bear_row, cell->bear_col) &&
+  if (unmet(g.bear, p.bear) && cell->jelly > 0 && is_on_board(cell->bear_row, cell->bear_col) &&
       cells[cell->bear_row][cell->bear_col]->bear == 1)
     return true;
   return false;
@@ -197,7 +193,7 @@ std::vector<CellPos> LevelMap::of_get_same_aims(int32_t color, CellPos from1, Ce
 int32_t LevelMap::of_get_same_color_random(int32_t row, int32_t column) const {
   std::vector<int32_t> seen;
   for (const CellPos& n : CellPos::get_around(row, column)) {
-    if (!on_board(*this, n.row, n.column)) continue;
+    if (!is_on_board(n.row, n.column)) continue;
     const int32_t colour = cells[n.row][n.column]->of_get_color();
     if (colour >= 0 && colour <= 7) seen.push_back(colour);
   }

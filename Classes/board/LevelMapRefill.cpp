@@ -5,25 +5,17 @@
 
 #include "board/LevelMap.h"
 
-namespace {
-
-bool on_board(const LevelMap& board, int64_t row, int64_t column) {
-  return row >= 0 && row < board.rows && column >= 0 && column < board.columns;
-}
-
-}  // namespace
-
 bool LevelMap::can_move_path(const std::vector<CellPos>& path) const {
   if (path.size() < 2) return false;
   for (const CellPos& p : path)
-    if (!on_board(*this, p.row, p.column) || !cells[p.row][p.column]->can_move()) return false;
+    if (!is_on_board(p.row, p.column) || !cells[p.row][p.column]->can_move()) return false;
   return true;
 }
 
 int32_t LevelMap::of_get_rand_symbol(int32_t row, int32_t column) const {
   if (colors < 1) return 0;
   auto at = [&](int64_t r, int64_t c) -> int32_t {
-    return on_board(*this, r, c) ? cells[r][c]->symbol : -1;
+    return is_on_board(r, c) ? cells[r][c]->symbol : -1;
   };
   const int32_t L1 = at(row, column - 1), L2 = at(row, column - 2);
   const int32_t R1 = at(row, column + 1), R2 = at(row, column + 2);
@@ -71,7 +63,7 @@ void LevelMap::of_step_spawner_sequences() {
 
 CellPos LevelMap::of_get_from_point(int32_t row, int32_t column, const std::vector<std::vector<int32_t>>& blocked,
                                     bool diagonal, bool /*second_flag*/) const {
-  if (!on_board(*this, row, column)) return CellPos::none();
+  if (!is_on_board(row, column)) return CellPos::none();
   const Cell* target = cells[row][column];
   std::vector<CellPos> candidates(target->list_from.begin(), target->list_from.end());
   const size_t portals = candidates.size();
@@ -95,7 +87,7 @@ CellPos LevelMap::of_get_from_point(int32_t row, int32_t column, const std::vect
     }
     if (i == rows - 1) {
       for (const CellPos& p : above->list_from) {
-        if (on_board(*this, p.row, p.column) && cells[p.row][p.column]->is_fall_blocked()) {
+        if (is_on_board(p.row, p.column) && cells[p.row][p.column]->is_fall_blocked()) {
           blocking_row = rows - 1;
           break;
         }
@@ -121,7 +113,7 @@ CellPos LevelMap::of_get_from_point(int32_t row, int32_t column, const std::vect
 
   for (size_t i = 0; i < candidates.size(); ++i) {
     const CellPos& p = candidates[i];
-    if (!on_board(*this, p.row, p.column)) continue;
+    if (!is_on_board(p.row, p.column)) continue;
     const Cell* source = cells[p.row][p.column];
     if (i < portals ? source->is_movable_symbol() : source->can_move()) return p;
   }
@@ -129,7 +121,7 @@ CellPos LevelMap::of_get_from_point(int32_t row, int32_t column, const std::vect
 }
 
 bool LevelMap::is_top_cell(int32_t row, int32_t column) const {
-  if (!on_board(*this, row, column) || cells[row][column]->map == 0) return false;
+  if (!is_on_board(row, column) || cells[row][column]->map == 0) return false;
   for (int32_t i = row + 1; i < rows; ++i)
     if (cells[i][column]->map != 0) return false;
   return true;

@@ -11,10 +11,6 @@
 
 namespace {
 
-bool on_board(const LevelMap& map, int32_t row, int32_t column) {
-  return row >= 0 && row < map.rows && column >= 0 && column < map.columns;
-}
-
 bool is_colour(int32_t symbol) { return symbol >= SYMBOL_COLOR_FIRST && symbol <= SYMBOL_COLOR_LAST; }
 
 bool is_cake_a_part(const Cell* cell) {
@@ -135,11 +131,11 @@ std::vector<CellPos> LevelMap::of_get_escaped_bugs() const {
 }
 
 CellPos LevelMap::of_get_bug_up_to(int32_t row, int32_t column) const {
-  if (!on_board(*this, row, column) || !on_board(*this, row + 1, column)) return CellPos::none();
+  if (!is_on_board(row, column) || !is_on_board(row + 1, column)) return CellPos::none();
   const Cell* bug = cells[row][column];
   if (bug->map != 1 || !is_climbing_bug(bug)) return CellPos::none();
   if (cells[row + 1][column]->can_move()) return CellPos(row + 1, column);
-  if (on_board(*this, row + 2, column) && cells[row + 2][column]->can_move()) return CellPos(row + 2, column);
+  if (is_on_board(row + 2, column) && cells[row + 2][column]->can_move()) return CellPos(row + 2, column);
   return CellPos::none();
 }
 
@@ -151,7 +147,7 @@ CellPos LevelMap::of_get_chocolate_position(bool with_spawners) const {
       const bool chocolate = cell->map == 1 && cell->symbol == SYMBOL_CHOCOLATE && cell->chocolate >= 1;
       if (!chocolate && !(with_spawners && cell->map == 5)) continue;
       for (const CellPos& n : {CellPos(r, c + 1), CellPos(r, c - 1), CellPos(r + 1, c), CellPos(r - 1, c)}) {
-        if (!on_board(*this, n.row, n.column)) continue;
+        if (!is_on_board(n.row, n.column)) continue;
         const Cell* to = cells[n.row][n.column];
         if (to->can_move() && to->symbol <= SYMBOL_COLORLESS && to->moveoil <= 0) candidates.push_back(n);
       }
@@ -222,5 +218,5 @@ bool LevelMap::is_have_tool_need_doing_same(const std::vector<ToolNeeding>& list
 }
 
 bool LevelMap::is_footcolth(int32_t row, int32_t column) const {
-  return on_board(*this, row, column) && cells[row][column]->footcloth == 1;
+  return is_on_board(row, column) && cells[row][column]->footcloth == 1;
 }

@@ -22,6 +22,12 @@ class MatchEngine {
 
   MatchEngine(int32_t rows, int32_t columns, LevelMap* board);
 
+  // True when the square lies within rows x columns.
+  bool is_on_board(int64_t row, int64_t column) const {
+    return row >= 0 && row < rows && column >= 0 && column < columns;
+  }
+  bool is_on_board(CellPos p) const { return is_on_board(p.row, p.column); }
+
   // ---- swap judgement, match pass, blasts, boosters, hint; colour matrices are rows x columns ----
   ExchangeType of_get_action(int32_t row1, int32_t column1, int32_t row2, int32_t column2);
   ExchangeType of_get_action(int32_t row1, int32_t column1, int32_t row2, int32_t column2,

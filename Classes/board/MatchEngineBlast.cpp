@@ -11,10 +11,6 @@ namespace {
 
 constexpr float kNoDelay = 0.0001f;
 
-bool on_board(const MatchEngine& e, int32_t row, int32_t column) {
-  return row >= 0 && column >= 0 && row < e.rows && column < e.columns;
-}
-
 // A blast hit; the smallest non-zero delay of the cells that blast a
 // neighbour is the one it starts with.
 void blast_hit(CellEffect& target, const CellEffect& source, HitType hit) {
@@ -55,7 +51,7 @@ int MatchEngine::do_exp_around_all() {
 
 int MatchEngine::do_exp_around_stone(int32_t row, int32_t column, const CellEffect& source) {
   for (const CellPos& p : CellPos::get_around(row, column)) {
-    if (!on_board(*this, p.row, p.column)) continue;
+    if (!is_on_board(p.row, p.column)) continue;
     Cell* cell = board->cells[p.row][p.column];
     if (!cell->is_playable() || cell->symbol != SYMBOL_STONE || cell->stone_layers < 1) continue;
     CellEffect& target = board->pendingHits[p.row][p.column];
@@ -78,7 +74,7 @@ int MatchEngine::do_exp_around_stone(int32_t row, int32_t column, const CellEffe
       }
       // The hits of a big stone are counted on its anchor.
       const CellPos anchor = cell->bigstone_anchor ? p : CellPos(cell->bigstone_row, cell->bigstone_col);
-      if (on_board(*this, anchor.row, anchor.column))
+      if (is_on_board(anchor.row, anchor.column))
         blast_hit(board->pendingHits[anchor.row][anchor.column], source, HIT_CLEAR);
     } else {
       blast_hit(target, source, HIT_CLEAR);
@@ -88,11 +84,11 @@ int MatchEngine::do_exp_around_stone(int32_t row, int32_t column, const CellEffe
 }
 
 int MatchEngine::do_exp_around_move_stone(int32_t row, int32_t column, const CellEffect& source) {
-  if (!on_board(*this, row, column)) return 0;
+  if (!is_on_board(row, column)) return 0;
   const Cell* origin = board->cells[row][column];
   const bool from_special = origin->tool >= 1 && origin->tool <= 7;
   for (const CellPos& p : CellPos::get_around(row, column)) {
-    if (!on_board(*this, p.row, p.column)) continue;
+    if (!is_on_board(p.row, p.column)) continue;
     Cell* cell = board->cells[p.row][p.column];
     if (!cell->is_playable() || cell->symbol != SYMBOL_MOVE_STONE || cell->move_layers < 1) continue;
     if (cell->move_kind != MOVE_STONE && cell->move_kind != MOVE_STATIC_STONE && cell->move_kind != MOVE_BOTTLE)
@@ -123,7 +119,7 @@ int MatchEngine::do_exp_around_move_stone(int32_t row, int32_t column, const Cel
 
 int MatchEngine::do_exp_around_chocolate(int32_t row, int32_t column, const CellEffect& source) {
   for (const CellPos& p : CellPos::get_around(row, column)) {
-    if (!on_board(*this, p.row, p.column)) continue;
+    if (!is_on_board(p.row, p.column)) continue;
     const Cell* cell = board->cells[p.row][p.column];
     if (cell->is_playable() && cell->symbol == SYMBOL_CHOCOLATE && cell->chocolate >= 1)
       blast_hit(board->pendingHits[p.row][p.column], source, HIT_CLEAR);
@@ -133,7 +129,7 @@ int MatchEngine::do_exp_around_chocolate(int32_t row, int32_t column, const Cell
 
 int MatchEngine::do_exp_around_oil(int32_t row, int32_t column, const CellEffect& source) {
   for (const CellPos& p : CellPos::get_around(row, column)) {
-    if (!on_board(*this, p.row, p.column)) continue;
+    if (!is_on_board(p.row, p.column)) continue;
     const Cell* cell = board->cells[p.row][p.column];
     CellEffect& target = board->pendingHits[p.row][p.column];
     // One blast at most, and none on an oiled cell that is hit itself.
@@ -144,7 +140,7 @@ int MatchEngine::do_exp_around_oil(int32_t row, int32_t column, const CellEffect
 
 int MatchEngine::do_exp_around_cake(int32_t row, int32_t column, const CellEffect& source) {
   for (const CellPos& p : CellPos::get_around(row, column)) {
-    if (!on_board(*this, p.row, p.column)) continue;
+    if (!is_on_board(p.row, p.column)) continue;
     const Cell* cell = board->cells[p.row][p.column];
     if (cell->symbol == SYMBOL_MOVE_STONE && cell->move_layers >= 1)
       blast_hit(board->pendingHits[p.row][p.column], source, HIT_CLEAR);
@@ -153,7 +149,7 @@ int MatchEngine::do_exp_around_cake(int32_t row, int32_t column, const CellEffec
 }
 
 void MatchEngine::do_clear_cell_by_magic(int32_t row, int32_t column, bool cake_hit, bool force) {
-  if (!on_board(*this, row, column)) return;
+  if (!is_on_board(row, column)) return;
   const Cell* cell = board->cells[row][column];
   if (!cell->is_playable() || cell->wind > 0) return;
   const bool fruit = cell->symbol == SYMBOL_GOODS_12 || cell->symbol == SYMBOL_GOODS_13;

@@ -13,10 +13,6 @@
 
 namespace {
 
-bool on_board(const MatchEngine& engine, CellPos p) {
-  return p.row >= 0 && p.row < engine.rows && p.column >= 0 && p.column < engine.columns;
-}
-
 Cell* cell_at(const MatchEngine& engine, CellPos p) { return engine.board->cells[p.row][p.column]; }
 
 CellEffect& hits_at(const MatchEngine& engine, CellPos p) { return engine.board->pendingHits[p.row][p.column]; }
@@ -64,7 +60,7 @@ std::pair<CellPos, CellPos> split_same(const MatchEngine& engine, CellPos looked
 // Colour bomb + something with a colour: the colour bomb is used up and one
 // record takes every cell of the partner's colour.
 int queue_same(MatchEngine& engine, CellPos looked_at, CellPos other, ToolNeedType kind) {
-  if (!on_board(engine, looked_at) || !on_board(engine, other)) return 0;
+  if (!engine.is_on_board(looked_at) || !engine.is_on_board(other)) return 0;
   auto [same, partner] = split_same(engine, looked_at, other);
   flag_and_hit(engine, same, HIT_CLEAR);
   const int32_t colour = cell_at(engine, partner)->symbol;
@@ -78,7 +74,7 @@ int queue_same(MatchEngine& engine, CellPos looked_at, CellPos other, ToolNeedTy
 // Fish + line or fish + bomb: one fish whose aim keeps a follow-up, and a
 // small blast where the pair met.
 int queue_fish_follow_up(MatchEngine& engine, CellPos first, CellPos second, ToolNeedType kind) {
-  if (!on_board(engine, first) || !on_board(engine, second)) return 0;
+  if (!engine.is_on_board(first) || !engine.is_on_board(second)) return 0;
   flag_and_hit(engine, first, HIT_CLEAR);
   flag_and_hit(engine, second, HIT_CLEAR);
   const CellPos fish = cell_at(engine, second)->tool == TOOL_FISH ? second : first;
@@ -95,7 +91,7 @@ int queue_fish_follow_up(MatchEngine& engine, CellPos first, CellPos second, Too
 
 int MatchEngine::do_clear(CellPos first, CellPos second, ExchangeType type) {
   if (type == EXCHANGE_NONE) return 0;
-  if (!on_board(*this, first) || !on_board(*this, second)) return 0;
+  if (!is_on_board(first) || !is_on_board(second)) return 0;
   movedCells.push_back(first);
   movedCells.push_back(second);
   board->needings.clear();
@@ -144,7 +140,7 @@ int MatchEngine::do_clear(CellPos first, CellPos second, ExchangeType type) {
 }
 
 int MatchEngine::do_clear_line_line(CellPos first, CellPos second) {
-  if (!on_board(*this, first) || !on_board(*this, second)) return 0;
+  if (!is_on_board(first) || !is_on_board(second)) return 0;
   flag_and_hit(*this, first, HIT_CLEAR);
   flag_and_hit(*this, second, HIT_CLEAR);
   do_tool_line_row(second, false);
@@ -154,7 +150,7 @@ int MatchEngine::do_clear_line_line(CellPos first, CellPos second) {
 }
 
 int MatchEngine::do_clear_bomb_bomb(CellPos first, CellPos second) {
-  if (!on_board(*this, first) || !on_board(*this, second)) return 0;
+  if (!is_on_board(first) || !is_on_board(second)) return 0;
   for (CellPos p : {first, second}) {
     cell_at(*this, p)->bomb_state = BOMB_STATE_BIG_ARMED;
     hits_at(*this, p).hits.push_back(HIT_CLEAR);
@@ -165,7 +161,7 @@ int MatchEngine::do_clear_bomb_bomb(CellPos first, CellPos second) {
 // The 3 x 3 square around the second cell goes at once; three lines one way
 // follow in the next step and three the other way in the step after.
 int MatchEngine::do_clear_bomb_line(CellPos first, CellPos second) {
-  if (!on_board(*this, first) || !on_board(*this, second)) return 0;
+  if (!is_on_board(first) || !is_on_board(second)) return 0;
   const CellPos line = cell_at(*this, second)->tool == TOOL_BOMB ? first : second;
   const int32_t colour = cell_at(*this, line)->of_get_color();
   for (CellPos p : {first, second}) {
@@ -174,7 +170,7 @@ int MatchEngine::do_clear_bomb_line(CellPos first, CellPos second) {
   }
   for (int32_t r = second.row - 1; r <= second.row + 1; ++r) {
     for (int32_t c = second.column - 1; c <= second.column + 1; ++c) {
-      if (on_board(*this, CellPos(r, c))) board->pendingHits[r][c].hits.push_back(HIT_BOMB);
+      if (is_on_board(CellPos(r, c))) board->pendingHits[r][c].hits.push_back(HIT_BOMB);
     }
   }
   ToolNeeding record =
@@ -198,7 +194,7 @@ int MatchEngine::do_clear_same_bomb2(CellPos first, CellPos second) {
 
 // The bomb turns into a second colour bomb that goes off later on its own.
 int MatchEngine::do_clear_same_bomb(CellPos first, CellPos second) {
-  if (!on_board(*this, first) || !on_board(*this, second)) return 0;
+  if (!is_on_board(first) || !is_on_board(second)) return 0;
   auto [same, bomb] = split_same(*this, first, second);
   flag_and_hit(*this, same, HIT_CLEAR);
   Cell* second_same = cell_at(*this, bomb);
@@ -215,7 +211,7 @@ int MatchEngine::do_clear_same_bomb(CellPos first, CellPos second) {
 }
 
 int MatchEngine::do_clear_same_same(CellPos first, CellPos second) {
-  if (!on_board(*this, first) || !on_board(*this, second)) return 0;
+  if (!is_on_board(first) || !is_on_board(second)) return 0;
   flag_and_hit(*this, first, HIT_SAME_SAME);
   flag_and_hit(*this, second, HIT_SAME_SAME);
   ToolNeeding& record = *board->sameSameRecord;
@@ -234,7 +230,7 @@ int MatchEngine::do_clear_same_same(CellPos first, CellPos second) {
 }
 
 int MatchEngine::do_clear_fish_same(CellPos first, CellPos second) {
-  if (!on_board(*this, first) || !on_board(*this, second)) return 0;
+  if (!is_on_board(first) || !is_on_board(second)) return 0;
   auto [same, fish] = split_same(*this, first, second);
   flag_and_hit(*this, same, HIT_CLEAR);
   const int32_t colour = cell_at(*this, fish)->symbol;
@@ -255,7 +251,7 @@ int MatchEngine::do_clear_fish_bomb(CellPos first, CellPos second) {
 
 // The second fish is left unflagged: cleared by hit 7 it sends three fish.
 int MatchEngine::do_clear_fish_fish(CellPos first, CellPos second) {
-  if (!on_board(*this, first) || !on_board(*this, second)) return 0;
+  if (!is_on_board(first) || !is_on_board(second)) return 0;
   flag_and_hit(*this, first, HIT_CLEAR);
   hits_at(*this, second).hits.push_back(HIT_FISH_SECOND);
   board->needings.push_back(record_at(NEED_BOMB, second, 0));
@@ -263,7 +259,7 @@ int MatchEngine::do_clear_fish_fish(CellPos first, CellPos second) {
 }
 
 int MatchEngine::do_clear_wheel_pub(CellPos first, CellPos second, ExchangeType type) {
-  if (!on_board(*this, first) || !on_board(*this, second)) return 0;
+  if (!is_on_board(first) || !is_on_board(second)) return 0;
   hits_at(*this, first).hits.push_back(HIT_CLEAR);
   hits_at(*this, second).hits.push_back(HIT_CLEAR);
   const bool second_is_wheel = cell_at(*this, second)->tool == TOOL_WHEEL;
@@ -282,7 +278,7 @@ int MatchEngine::do_clear_wheel_pub(CellPos first, CellPos second, ExchangeType 
 }
 
 int MatchEngine::do_clear_wheel_wheel(CellPos first, CellPos second) {
-  if (!on_board(*this, first) || !on_board(*this, second)) return 0;
+  if (!is_on_board(first) || !is_on_board(second)) return 0;
   for (const auto& [wheel, partner] : {std::pair{first, second}, std::pair{second, first}}) {
     hits_at(*this, wheel).hits.push_back(HIT_CLEAR);
     cell_at(*this, wheel)->wheel_mode = 3;
@@ -310,7 +306,7 @@ int MatchEngine::do_clear_wheel_fish(CellPos first, CellPos second) {
 void MatchEngine::of_footcloth_by_exchange_tool(ExchangeType type, CellPos first, CellPos second) {
   if (type <= EXCHANGE_NORMAL || !board->of_get_footcolth_by_region({first, second})) return;
   for (CellPos p : {first, second}) {
-    if (on_board(*this, p)) cell_at(*this, p)->footcloth = 1;
+    if (is_on_board(p)) cell_at(*this, p)->footcloth = 1;
   }
   for (auto& row : board->pendingHits) {
     for (CellEffect& effect : row) {
@@ -327,7 +323,7 @@ namespace {
 //   origin -> 1 1 F 1 1      F footcloth: spread flag on F and the two beyond
 void line_wave(MatchEngine& engine, CellPos origin, int32_t dr, int32_t dc) {
   bool spreading = false;
-  for (CellPos p(origin.row + dr, origin.column + dc); on_board(engine, p); p = CellPos(p.row + dr, p.column + dc)) {
+  for (CellPos p(origin.row + dr, origin.column + dc); engine.is_on_board(p); p = CellPos(p.row + dr, p.column + dc)) {
     CellEffect& effect = hits_at(engine, p);
     effect.hits.push_back(HIT_LINE);
     effect.of_set_effect_time_post(origin, p, HIT_LINE);
@@ -339,7 +335,7 @@ void line_wave(MatchEngine& engine, CellPos origin, int32_t dr, int32_t dc) {
 }  // namespace
 
 int MatchEngine::do_tool_line_row(CellPos origin, bool hit_self) {
-  if (!on_board(*this, origin)) return 0;
+  if (!is_on_board(origin)) return 0;
   line_wave(*this, origin, 0, -1);
   line_wave(*this, origin, 0, 1);
   if (hit_self) hits_at(*this, origin).hits.push_back(HIT_LINE);
@@ -347,7 +343,7 @@ int MatchEngine::do_tool_line_row(CellPos origin, bool hit_self) {
 }
 
 int MatchEngine::do_tool_line_col(CellPos origin, bool hit_self) {
-  if (!on_board(*this, origin)) return 0;
+  if (!is_on_board(origin)) return 0;
   line_wave(*this, origin, -1, 0);
   line_wave(*this, origin, 1, 0);
   if (hit_self) hits_at(*this, origin).hits.push_back(HIT_LINE);

@@ -13,12 +13,8 @@
 
 namespace {
 
-bool on_board(const MatchEngine& engine, CellPos p) {
-  return p.row >= 0 && p.row < engine.rows && p.column >= 0 && p.column < engine.columns;
-}
-
 int32_t footcloth_at(const MatchEngine& engine, CellPos p) {
-  return on_board(engine, p) ? engine.board->cells[p.row][p.column]->footcloth : 0;
+  return engine.is_on_board(p) ? engine.board->cells[p.row][p.column]->footcloth : 0;
 }
 
 void blast(MatchEngine& engine, CellPos origin, CellPos p) {
@@ -75,7 +71,7 @@ int MatchEngine::do_tool_bomb(CellPos origin, bool big) {
   for (int32_t r = origin.row - reach; r <= origin.row + reach; ++r) {
     for (int32_t c = origin.column - reach; c <= origin.column + reach; ++c) {
       const CellPos p(r, c);
-      if (p != origin && on_board(*this, p)) blast(*this, origin, p);
+      if (p != origin && is_on_board(p)) blast(*this, origin, p);
     }
   }
   return 1;
@@ -85,7 +81,7 @@ int MatchEngine::do_tool_bomb_little(CellPos origin) {
   const CellPos around[4] = {CellPos(origin.row, origin.column - 1), CellPos(origin.row, origin.column + 1),
                              CellPos(origin.row + 1, origin.column), CellPos(origin.row - 1, origin.column)};
   for (const CellPos& p : around) {
-    if (on_board(*this, p)) blast(*this, origin, p);
+    if (is_on_board(p)) blast(*this, origin, p);
   }
   return 1;
 }
@@ -96,7 +92,7 @@ int MatchEngine::do_tool_same(ToolNeeding& record) {
   // The board has moved on since the record was made: list the colour anew.
   record.colorCells = board->of_get_same_aims(record.targetColor, record.origin, record.origin);
   for (const CellPos& p : record.colorCells) {
-    if (!on_board(*this, p)) continue;
+    if (!is_on_board(p)) continue;
     Cell* cell = board->cells[p.row][p.column];
     CellEffect& effect = board->pendingHits[p.row][p.column];
     // Covers take the hit; a covered candy is never turned into a special.
@@ -129,7 +125,7 @@ int MatchEngine::do_tool_same(ToolNeeding& record) {
 int MatchEngine::do_tool_fish(const ToolNeeding& record) {
   if (record.kind < NEED_FISH || record.kind > NEED_FISH_PLAIN) return 0;
   for (const CellPos& aim : record.aims) {
-    if (!on_board(*this, aim)) continue;
+    if (!is_on_board(aim)) continue;
     CellEffect& effect = board->pendingHits[aim.row][aim.column];
     effect.hits.push_back(HIT_FISH);
     if (record.kind == NEED_FISH_LINE || record.kind == NEED_FISH_BOMB) {
