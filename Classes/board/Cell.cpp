@@ -10,8 +10,6 @@ namespace {
 
 void clamp(int32_t& v, int32_t lo, int32_t hi) { v = std::clamp(v, lo, hi); }
 
-bool is_color(int32_t symbol) { return symbol >= 0 && symbol <= 7; }
-
 bool is_colored_tool(int32_t tool) {
   return tool == TOOL_LINE_ROW || tool == TOOL_LINE_COL || tool == TOOL_BOMB || tool == TOOL_FISH;
 }
@@ -285,7 +283,7 @@ bool Cell::do_set_tool(int32_t color, int32_t tool_) {
 }
 
 bool Cell::do_color2() {
-  if (map != 1 || !is_color(symbol) || !is_color(color2)) return false;
+  if (map != 1 || !is_color_symbol(symbol) || !is_color_symbol(color2)) return false;
   std::swap(symbol, color2);
   return true;
 }
@@ -360,7 +358,7 @@ bool Cell::can_swap_special() const {
   if (symbol == SYMBOL_MOVE_STONE && move_kind == MOVE_STATIC_STONE) return false;
   const bool walled = bar_up && bar_left && bar_right && bar_down;
   // A coloured special fires where it stands, so walls do not hold it.
-  return !walled || (is_color(symbol) && is_colored_tool(tool));
+  return !walled || (is_color_symbol(symbol) && is_colored_tool(tool));
 }
 
 bool Cell::is_movable_symbol() const {
@@ -394,14 +392,14 @@ bool Cell::is_clearable() const {
 
 bool Cell::is_space() const { return map == 1 && wind <= 0 && symbol < 0; }
 
-bool Cell::is_plain_candy() const { return is_color(symbol) && is_plain_or_empty(); }
+bool Cell::is_plain_candy() const { return is_color_symbol(symbol) && is_plain_or_empty(); }
 
 bool Cell::is_plain_or_empty() const {
   return map == 1 && wind <= 0 && symbol <= 7 && !(tool >= 1 && tool <= 7) && lock <= 0 &&
          oil <= 0;
 }
 
-bool Cell::is_colored_special() const { return is_color(symbol) && is_colored_tool(tool); }
+bool Cell::is_colored_special() const { return is_color_symbol(symbol) && is_colored_tool(tool); }
 
 bool Cell::is_goods() const {
   return map == 1 && (symbol == SYMBOL_GOODS_12 || symbol == SYMBOL_GOODS_13);
@@ -433,7 +431,7 @@ bool Cell::is_factory_color(int32_t color) const {
   return is_stone_of(*this, STONE_FACTORY, STONE_FACTORY) && stone_color == color;
 }
 
-int32_t Cell::of_get_color() const { return map == 1 && is_color(symbol) ? symbol : -1; }
+int32_t Cell::of_get_color() const { return map == 1 && is_color_symbol(symbol) ? symbol : -1; }
 
 int32_t Cell::of_get_tool() const { return map == 1 && symbol <= SYMBOL_COLORLESS ? tool : 0; }
 

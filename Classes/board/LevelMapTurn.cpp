@@ -8,10 +8,9 @@
 
 #include "board/Cell.h"
 #include "board/LevelMap.h"
+#include "board/SymbolCode.h"
 
 namespace {
-
-bool is_colour(int32_t symbol) { return symbol >= SYMBOL_COLOR_FIRST && symbol <= SYMBOL_COLOR_LAST; }
 
 bool is_cake_a_part(const Cell* cell) {
   return cell->symbol == SYMBOL_STONE && cell->stone >= STONE_CAKE_A_FIRST && cell->stone <= STONE_CAKE_A_LAST;
@@ -166,7 +165,7 @@ CellPos LevelMap::of_get_chocolate_position(bool with_spawners) const {
 
 std::vector<CellPos> LevelMap::of_get_timer_bomb_zero_positions() const {
   return collect(*this, [](const Cell* cell) {
-    return is_colour(cell->symbol) && cell->tool == TOOL_TIMER_BOMB && cell->timer <= 0;
+    return is_color_symbol(cell->symbol) && cell->tool == TOOL_TIMER_BOMB && cell->timer <= 0;
   });
 }
 
@@ -203,7 +202,7 @@ std::vector<CellPos> LevelMap::of_get_bug_positions() const {
 }
 
 std::vector<CellPos> LevelMap::of_get_timer_bomb_positions() const {
-  return collect(*this, [](const Cell* cell) { return is_colour(cell->symbol) && cell->timer > 0; });
+  return collect(*this, [](const Cell* cell) { return is_color_symbol(cell->symbol) && cell->timer > 0; });
 }
 
 std::vector<CellPos> LevelMap::of_get_symbol0_positions() const {

@@ -6,13 +6,12 @@
 
 #include "board/LevelMap.h"
 #include "board/MatchEngine.h"
+#include "board/SymbolCode.h"
 #include "manager/CandyManager.h"
 
 namespace {
 
 using Colours = std::vector<std::vector<int32_t>>;
-
-bool is_colour(int32_t v) { return v >= 0 && v <= 7; }
 
 // The special class of a cell for the pair table: 0 none, 1 line, 4 bomb,
 // 5 colour bomb, 6 fish, 7 wheel. A special that already fired (ready) or a
@@ -83,10 +82,10 @@ ExchangeType MatchEngine::of_get_action(int32_t row1, int32_t column1, int32_t r
 
   const int32_t h = special_class(first), l = special_class(second);
   if (ExchangeType pair = pair_type(h, l); pair != EXCHANGE_NONE) return pair;
-  if ((h == TOOL_SAME && is_colour(second->of_get_color())) || (l == TOOL_SAME && is_colour(first->of_get_color())))
+  if ((h == TOOL_SAME && is_color_symbol(second->of_get_color())) || (l == TOOL_SAME && is_color_symbol(first->of_get_color())))
     return EXCHANGE_SAME_COLOR;
-  if ((h == TOOL_WHEEL && is_colour(second->of_get_color())) ||
-      (l == TOOL_WHEEL && is_colour(first->of_get_color())))
+  if ((h == TOOL_WHEEL && is_color_symbol(second->of_get_color())) ||
+      (l == TOOL_WHEEL && is_color_symbol(first->of_get_color())))
     return EXCHANGE_WHEEL_COLOR;
 
   std::swap(colours[row1][column1], colours[row2][column2]);

@@ -15,5 +15,9 @@ inline constexpr SymbolCode SYMBOL_MOVE_STONE = 11;  // moving obstacle, kind in
 inline constexpr SymbolCode SYMBOL_GOODS_12 = 12;    // fruits
 inline constexpr SymbolCode SYMBOL_GOODS_13 = 13;
 inline constexpr SymbolCode SYMBOL_MAX = 13;
+// A candy of one of the eight colours.
+inline constexpr bool is_color_symbol(int32_t symbol) {
+  return symbol >= SYMBOL_COLOR_FIRST && symbol <= SYMBOL_COLOR_LAST;
+}
 // Colours a level may use; normalising turns 6 and 7 into one of these.
 inline constexpr int32_t SYMBOL_PLAY_COLORS = 6;
