@@ -1,8 +1,6 @@
 // Sprite-sheet preload through the resource layer: sheets marked ",e" have
 // their picture window restored before decoding.
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <filesystem>
 #include <string>
@@ -15,26 +13,12 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
+#include "Packer.h"
 #include "support/World.h"
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-int pack(const std::string& from, const std::string& to) {
-  std::string exe = (fs::read_symlink("/proc/self/exe").parent_path() / "pack_assets").string();
-  std::vector<std::string> all = {exe, from, to};
-  std::vector<char*> argv;
-  for (auto& a : all) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (::posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-  int status = 0;
-  if (::waitpid(pid, &status, 0) != pid) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 class AtlasPreloadTest : public candytest::WorldTest {
  protected:
@@ -55,7 +39,7 @@ class AtlasPreloadTest : public candytest::WorldTest {
     WorldTest::TearDown();
   }
   void usePack() {
-    ASSERT_EQ(pack(plain_, temp_ + "pack"), 0);
+    ASSERT_EQ(candytest::runPacker({plain_, temp_ + "pack"}), 0);
     engine::FileUtils::getInstance()->setSearchPaths({temp_ + "pack"});
   }
   static bool has(const char* frame) { return engine::SpriteFrameCache::getInstance()->hasSpriteFrame(frame); }

@@ -1,8 +1,6 @@
 // The resource layer: relations table, stride rule, picture window, the
 // game's file utilities, and a round trip through the asset packer.
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -19,9 +17,8 @@
 #include "base/ResourceScramble.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "Packer.h"
 #include "support/World.h"
-
-extern char** environ;
 
 namespace {
 
@@ -255,31 +252,12 @@ TEST_F(ResourceLayerTest, InstallKeepsFoldersAndLoadsOnce) {
 
 // ---- the packer, end to end ---------------------------------------------------
 
-fs::path packerPath() {
-  std::error_code ec;
-  fs::path self = fs::read_symlink("/proc/self/exe", ec);
-  return self.parent_path() / "pack_assets";
-}
-
-int runPacker(const std::vector<std::string>& args) {
-  std::vector<std::string> all = {packerPath().string()};
-  all.insert(all.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (auto& a : all) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (::posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-  int status = 0;
-  if (::waitpid(pid, &status, 0) != pid) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 class PackRoundTripTest : public ResourceLayerTest {
  protected:
   void SetUp() override {
     ResourceLayerTest::SetUp();
     source_ = candytest::testAssets() + "/resources";
-    ASSERT_TRUE(fs::exists(packerPath())) << "build the pack_assets target first";
+    ASSERT_TRUE(fs::exists(candytest::packerPath())) << "build the pack_assets target first";
     for (const auto& entry : fs::recursive_directory_iterator(source_))
       if (entry.is_regular_file())
         originals_[entry.path().lexically_relative(source_).generic_string()] = readAll(entry.path());
@@ -289,7 +267,7 @@ class PackRoundTripTest : public ResourceLayerTest {
 };
 
 TEST_F(PackRoundTripTest, PackedAndPlainFoldersReadTheSame) {
-  ASSERT_EQ(runPacker({source_, pack_ + "out"}), 0);
+  ASSERT_EQ(candytest::runPacker({source_, pack_ + "out"}), 0);
   const std::string out = pack_ + "out/";
   const std::string relations = readAll(out + "xxx.tamberlux.xxx");
   auto fields = PF::spilt(relations, "\t");
@@ -328,12 +306,12 @@ TEST_F(PackRoundTripTest, PackedAndPlainFoldersReadTheSame) {
 
 TEST_F(PackRoundTripTest, PackerRefusesUnsafeTargets) {
   engine::logcapture::setEcho(false);
-  EXPECT_NE(runPacker({source_, source_ + "/inner"}), 0);
+  EXPECT_NE(candytest::runPacker({source_, source_ + "/inner"}), 0);
   EXPECT_FALSE(fs::exists(source_ + "/inner"));
   writeAll(pack_ + "full/x", "x");
-  EXPECT_NE(runPacker({source_, pack_ + "full"}), 0);
+  EXPECT_NE(candytest::runPacker({source_, pack_ + "full"}), 0);
   EXPECT_EQ(readAll(pack_ + "full/x"), "x");
-  EXPECT_NE(runPacker({source_}), 0);
+  EXPECT_NE(candytest::runPacker({source_}), 0);
   engine::logcapture::setEcho(true);
 }
 
