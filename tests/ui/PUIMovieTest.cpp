@@ -14,9 +14,7 @@ class PUIMovie : public UiWorld {
   void SetUp() override {
     UiWorld::SetUp();
     // The banner's fixed path is served from the fixture folder.
-    FileUtils::getInstance()->setSearchPaths(
-        {candytest::testAssets() + "/ui", candytest::testAssets(), candytest::sampleAssets()});
-    FileUtils::getInstance()->purgeCachedEntries();
+    searchUiFixturesFirst();
   }
   bool onLayer(Node* node) const {
     for (Node* child : layer->getChildren())

@@ -14,9 +14,7 @@ class PUISprite : public UiWorld {
   void SetUp() override {
     UiWorld::SetUp();
     // The gray shader's fixed paths are served from the fixture folder.
-    FileUtils::getInstance()->setSearchPaths(
-        {candytest::testAssets() + "/ui", candytest::testAssets(), candytest::sampleAssets()});
-    FileUtils::getInstance()->purgeCachedEntries();
+    searchUiFixturesFirst();
   }
 };
 

@@ -28,6 +28,13 @@ class UiWorld : public WorldTest {
     WorldTest::TearDown();
   }
 
+  // Serves the fixed paths some widgets load from the ui fixture folder first.
+  static void searchUiFixturesFirst() {
+    engine::FileUtils::getInstance()->setSearchPaths(
+        {testAssets() + "/ui", testAssets(), sampleAssets()});
+    engine::FileUtils::getInstance()->purgeCachedEntries();
+  }
+
   // Advances the clock by whole frames of 1/60 s.
   static void frames(int count) { engine::test::frames(count); }
 
