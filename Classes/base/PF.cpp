@@ -1,11 +1,11 @@
 // Tagged record text and the string tools shared by every subsystem.
 #include "base/PF.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/Saturated.h"
 #include "engine/Clock.h"
 
 std::string PF::key(const std::string& text, const std::string& tag) {
@@ -27,7 +27,7 @@ std::string PF::key_format(const std::string& text, const std::string& tag) {
 int64_t PF::to_int64(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); }
 
 int32_t PF::to_int32(const std::string& text) {
-  return static_cast<int32_t>(std::clamp<int64_t>(to_int64(text), INT32_MIN, INT32_MAX));
+  return Saturated::to_int32(to_int64(text));
 }
 
 int64_t PF::key_int64(const std::string& text, const std::string& tag) { return to_int64(key(text, tag)); }

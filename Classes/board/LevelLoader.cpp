@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "base/PF.h"
+#include "base/Saturated.h"
 #include "board/LevelMap.h"
 #include "engine/Log.h"
 
@@ -70,10 +71,6 @@ bool bear_letter(char letter, int32_t& rows, int32_t& cols) {
     case 'k': rows = 8; cols = 4; return true;
     default: return false;
   }
-}
-
-int32_t clamp_to_int32(int64_t v) {
-  return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
 }
 
 }  // namespace
@@ -226,7 +223,7 @@ void LevelLoader::load_d_symbol(std::string text) {
       int64_t v = to_long(t);
       bool random = false;
       if (v <= 99) {
-        cell->symbol = clamp_to_int32(v);
+        cell->symbol = Saturated::to_int32(v);
         if (v == 10) cell->chocolate = 1;
         if (v == 9) {
           cell->stone = 0;
@@ -583,7 +580,7 @@ void LevelLoader::load_d_charge_need_color(std::string color_text, std::string t
   if (color_text.size() < 3) return;
   auto colors = PF::parse_matrix_string(color_text, "", rows, columns, "Z");
   auto tools = PF::parse_matrix_string(tool_text, "", rows, columns, "0");
-  int32_t layers = clamp_to_int32(static_cast<int64_t>(board->chargeNeed) + 1);
+  int32_t layers = Saturated::to_int32(static_cast<int64_t>(board->chargeNeed) + 1);
   for (int32_t r = 0; r < rows; ++r) {
     for (int32_t c = 0; c < columns; ++c) {
       Cell* cell = board->cells[r][c];

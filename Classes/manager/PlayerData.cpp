@@ -12,6 +12,7 @@
 
 #include "base/PF.h"
 #include "base/PFJava.h"
+#include "base/Saturated.h"
 #include "engine/Log.h"
 #include "manager/CandyManager.h"
 #include "manager/TrackManager.h"
@@ -54,24 +55,6 @@ int64_t parseFloatToInt(const std::string& text) {
   double v = parseDecimal(text);
   if (!std::isfinite(v) || v >= 9.2e18 || v <= -9.2e18) return 0;
   return static_cast<int64_t>(v);
-}
-
-int64_t addSaturated(int64_t a, int64_t b) {
-  int64_t r;
-  if (__builtin_add_overflow(a, b, &r)) return b > 0 ? INT64_MAX : INT64_MIN;
-  return r;
-}
-
-int64_t subSaturated(int64_t a, int64_t b) {
-  int64_t r;
-  if (__builtin_sub_overflow(a, b, &r)) return b < 0 ? INT64_MAX : INT64_MIN;
-  return r;
-}
-
-int64_t mulSaturated(int64_t a, int64_t b) {
-  int64_t r;
-  if (__builtin_mul_overflow(a, b, &r)) return (a < 0) != (b < 0) ? INT64_MIN : INT64_MAX;
-  return r;
 }
 
 int64_t dayNumber(const char* method) {
@@ -181,9 +164,9 @@ bool PlayerData::of_update_life() {
     return false;
   }
   if (life_seconds <= 0) return false;
-  int64_t n = subSaturated(now, life_time) / life_seconds;
+  int64_t n = Saturated::sub(now, life_time) / life_seconds;
   if (n <= 0) return false;
-  lives = addSaturated(lives, n);
+  lives = Saturated::add(lives, n);
   if (lives < max_lives) {
     // Time already waited toward the next life still counts.
     life_time += n * life_seconds;
@@ -210,7 +193,7 @@ std::string PlayerData::of_get_life_second_string(const std::string& language) {
   if (unlimited_end >= now) {
     t = unlimited_end - now;
   } else if (lives < max_lives) {
-    t = subSaturated(addSaturated(life_time, life_seconds), now);
+    t = Saturated::sub(Saturated::add(life_time, life_seconds), now);
     if (t < 0) t = 0;
   } else {
     return language == "zh" ? "M" : "F";
@@ -220,7 +203,7 @@ std::string PlayerData::of_get_life_second_string(const std::string& language) {
 
 void PlayerData::of_add_life_free(int64_t hours) {
   int64_t now = PF::now_seconds();
-  unlimited_end = addSaturated(unlimited_end > now ? unlimited_end : now, mulSaturated(hours, 3600));
+  unlimited_end = Saturated::add(unlimited_end > now ? unlimited_end : now, Saturated::mul(hours, 3600));
   if (lives < max_lives) lives = max_lives;
 }
 
@@ -232,10 +215,10 @@ void PlayerData::of_set_spin_time(bool now, bool, bool) {
   of_save();
 }
 
-bool PlayerData::is_spin_free() { return subSaturated(PF::now_seconds(), spin_time) > 7199; }
+bool PlayerData::is_spin_free() { return Saturated::sub(PF::now_seconds(), spin_time) > 7199; }
 
 std::string PlayerData::of_get_spin_time_string() {
-  int64_t t = subSaturated(addSaturated(spin_time, 7200), PF::now_seconds());
+  int64_t t = Saturated::sub(Saturated::add(spin_time, 7200), PF::now_seconds());
   if (t <= 0) return "R";
   return PF::time_text(t);
 }
@@ -243,7 +226,7 @@ std::string PlayerData::of_get_spin_time_string() {
 bool PlayerData::is_discount_on() { return PF::now_seconds() < discount_end; }
 
 std::string PlayerData::of_get_discount_time_string() {
-  int64_t t = subSaturated(discount_end, PF::now_seconds());
+  int64_t t = Saturated::sub(discount_end, PF::now_seconds());
   if (t < 1) t = 0;
   return PF::time_text(t);
 }
@@ -331,7 +314,7 @@ int PlayerData::of_get_sign_day() {
   std::string text = PF::read_string(kSignFile);
   if (text.size() <= 9) return 1;
   int64_t last = PF::key_int64(text, kSignLastDay);
-  int64_t days = addSaturated(PF::key_int64(text, kSignDays), 1);
+  int64_t days = Saturated::add(PF::key_int64(text, kSignDays), 1);
   int64_t today = dayNumber("of_get_today_number");
   int64_t yesterday = dayNumber("of_get_yesterday_number");
   if (last == today) return -1;
@@ -348,8 +331,8 @@ int PlayerData::do_sign_day() {
   static const int64_t kCoinsByDay[8] = {0, 0, 2, 3, 3, 3, 4, 5};
   static const int64_t kLivesByDay[8] = {0, 2, 2, 3, 6, 9, 12, 15};
   if (d >= 1 && d <= 7) {
-    coins = addSaturated(coins, kCoinsByDay[d]);
-    lives = addSaturated(lives, kLivesByDay[d]);
+    coins = Saturated::add(coins, kCoinsByDay[d]);
+    lives = Saturated::add(lives, kLivesByDay[d]);
   }
   of_save();
   return d;
@@ -398,7 +381,7 @@ void PlayerData::of_buy_succ(const std::string& message) {
     PF::replaceall(rest, "offerwall", "");
     int64_t value = PF::to_int64(rest);
     if (value > 0) {
-      coins = addSaturated(coins, value);
+      coins = Saturated::add(coins, value);
       of_save();
     }
     return;
@@ -463,17 +446,17 @@ void PlayerData::of_award_by_string(const std::string& award) {
     int64_t n = PF::to_int64(pieces[1]);
     if (n < 0) n = 0;
     if (name == "coin_big" || name == "coin_little" || name == "coin_normal") {
-      coins = addSaturated(coins, n);
+      coins = Saturated::add(coins, n);
     } else if (name == "life_unlimited") {
-      unlimited_end = addSaturated(unlimited_end > now ? unlimited_end : now, mulSaturated(n, 3600));
+      unlimited_end = Saturated::add(unlimited_end > now ? unlimited_end : now, Saturated::mul(n, 3600));
       if (lives < max_lives) lives = max_lives;
     } else if (name == "life_one") {
       // Lives above the maximum (sign-in gifts) are kept, not cut down.
-      if (lives < max_lives) lives = addSaturated(lives, n) < max_lives ? lives + n : max_lives;
+      if (lives < max_lives) lives = Saturated::add(lives, n) < max_lives ? lives + n : max_lives;
     } else {
       for (MagicItem* m : magic_items) {
         if (!m->name.empty() && m->name == name) {
-          m->count = addSaturated(m->count, n);
+          m->count = Saturated::add(m->count, n);
           break;
         }
       }
@@ -483,7 +466,7 @@ void PlayerData::of_award_by_string(const std::string& award) {
 }
 
 void PlayerData::of_save_buy_log(const std::string& product_id) {
-  int64_t n = addSaturated(PF::to_int64(PF::read_string(product_id)), 1);
+  int64_t n = Saturated::add(PF::to_int64(PF::read_string(product_id)), 1);
   PF::write_string(product_id, PF::tostring(n));
 }
 

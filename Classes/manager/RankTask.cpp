@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "base/PF.h"
+#include "base/Saturated.h"
 #include "engine/Log.h"
 #include "engine/PropertyList.h"
 
@@ -35,20 +36,8 @@ constexpr int64_t kDay = 86400;
 constexpr int64_t kLength = 2 * kDay;
 constexpr size_t kMaxBots = 49;
 
-int32_t clamp32(int64_t v) {
-  if (v > INT32_MAX) return INT32_MAX;
-  if (v < INT32_MIN) return INT32_MIN;
-  return static_cast<int32_t>(v);
-}
-
 // Scores come from a file a player can edit; sums never wrap.
-int32_t add32(int32_t a, int64_t b) { return clamp32(static_cast<int64_t>(a) + b); }
-
-int64_t sub64(int64_t a, int64_t b) {
-  int64_t r;
-  if (__builtin_sub_overflow(a, b, &r)) return b < 0 ? INT64_MAX : INT64_MIN;
-  return r;
-}
+int32_t add32(int32_t a, int64_t b) { return Saturated::to_int32(static_cast<int64_t>(a) + b); }
 
 std::string numberList(const std::vector<int32_t>& numbers) {
   std::string out;
@@ -162,7 +151,7 @@ void RankTask::of_update_players(bool save, int32_t level) {
 
   for (RankPlayer& bot : bots) {
     if (std::rand() % 100 >= bot.chance) continue;
-    int64_t span = sub64(std::min(endTime, now), bot.lastUpdate);
+    int64_t span = Saturated::sub(std::min(endTime, now), bot.lastUpdate);
     // No competition lasts longer; a record edited by hand cannot make the
     // bots draw for years of steps.
     span = std::min(span, kLength);
@@ -175,7 +164,7 @@ void RankTask::of_update_players(bool save, int32_t level) {
 
   if (now < endTime) {
     int64_t p = of_get_my_rank();
-    int64_t elapsed = sub64(now, startTime);
+    int64_t elapsed = Saturated::sub(now, startTime);
     int64_t perDay = levelsPerDay(level);
     size_t ahead = 0;
     float base = 0, spread = 0;
@@ -218,7 +207,7 @@ void RankTask::of_add_score(int32_t points, int32_t level) {
     int32_t big = std::max(points, 20) + 10;
     int32_t small = points > 15 ? 15 : 10;
     int64_t p = of_get_my_rank();
-    int64_t elapsed = sub64(now, startTime);
+    int64_t elapsed = Saturated::sub(now, startTime);
     int64_t perDay = levelsPerDay(level);
     if (levelsScored >= fullPace(elapsed, perDay)) {
       cap = p >= 1 ? small : big;
