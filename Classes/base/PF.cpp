@@ -47,6 +47,14 @@ std::string PF::time_text(int64_t seconds) {
   return buf;
 }
 
+std::string PF::clean_record_text(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text)
+    if (c != '\r' && c != '\n' && c != '[' && c != ']') out += c;
+  return out;
+}
+
 void PF::format_string(std::string& text) {
   std::string out;
   out.reserve(text.size());

@@ -51,6 +51,11 @@ struct PF {
   // The hours are not wrapped, so a far-off end time shows its hours.
   static std::string time_text(int64_t seconds);
 
+  // The text without CR, LF, "[" and "]", so that outside text (the host's
+  // answers) can neither add a line to a record or an event line nor fake a
+  // record tag.
+  static std::string clean_record_text(const std::string& text);
+
   // Removes every CR, TAB and space, collapses runs of line feeds and drops
   // one leading and one trailing line feed.
   static void format_string(std::string& text);

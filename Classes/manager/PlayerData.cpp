@@ -348,16 +348,6 @@ const char* const kStarterPackFile = "_qqq_rrr_wwww_zzz_1105";
 
 bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
-// Host texts go into the analytics record and into event lines: CR, LF and
-// the record brackets would break either.
-std::string cleanHostText(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text)
-    if (c != '\r' && c != '\n' && c != '[' && c != ']') out += c;
-  return out;
-}
-
 TrackManager* tracker() { return g ? g->track_manager : nullptr; }
 
 }  // namespace
@@ -392,17 +382,17 @@ void PlayerData::of_buy_succ(const std::string& message) {
     return;
   }
   if (startsWith(message, "ON_AD_CLICK:") || startsWith(message, "ON_AD_SHOW:")) {
-    if (TrackManager* t = tracker()) t->of_track_ad(cleanHostText(message));
+    if (TrackManager* t = tracker()) t->of_track_ad(PF::clean_record_text(message));
     return;
   }
   static const std::string kVerified = "ON_PURCHASE_VERIFIED:";
   if (startsWith(message, kVerified.c_str())) {
-    if (TrackManager* t = tracker()) t->of_track_purchase_verified(cleanHostText(message.substr(kVerified.size())));
+    if (TrackManager* t = tracker()) t->of_track_purchase_verified(PF::clean_record_text(message.substr(kVerified.size())));
     return;
   }
   static const std::string kAttribution = "ON_ADJUST_USER_INFO_GET:";
   if (startsWith(message, kAttribution.c_str())) {
-    if (TrackManager* t = tracker()) t->of_set_adjust_user_info(cleanHostText(message.substr(kAttribution.size())));
+    if (TrackManager* t = tracker()) t->of_set_adjust_user_info(PF::clean_record_text(message.substr(kAttribution.size())));
     return;
   }
 
@@ -426,7 +416,7 @@ void PlayerData::of_buy_succ(const std::string& message) {
     if (purchase_state != 9)
       engine::log("player: product %s arrived with no purchase waiting; granted", product->product_id.c_str());
   } else {
-    engine::log("player: host message %s matches no product", cleanHostText(message).c_str());
+    engine::log("player: host message %s matches no product", PF::clean_record_text(message).c_str());
   }
   if (bought == "buycoinpack0") PF::write_string(kStarterPackFile, "true");
   of_save();

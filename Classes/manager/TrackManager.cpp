@@ -34,16 +34,6 @@ const char* const kInstallVersion = "_xxxx_mmm_pppp_kkk_1186";
 const char* const kDefaultVersion = "1.001.5066";
 const char* const kPieceSeparator = "+:::::+";
 
-// Host texts end up inside the record and inside event lines; a line end
-// would add a line to an event and a bracket could fake a record tag.
-std::string cleanHostText(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text)
-    if (c != '\r' && c != '\n' && c != '[' && c != ']') out += c;
-  return out;
-}
-
 int64_t countOf(const PlayerData* player, const char* name) {
   if (!player) return 0;
   for (const MagicItem* m : player->magic_items)
@@ -92,14 +82,14 @@ void TrackManager::of_load() {
   install_date = PF::tostring(today);
   // Kept as the next load will read it. An answer that reads as empty would
   // make every later start look like the first run and move the install date.
-  install_version = cleanHostText(PFJava::of_call_static_string("of_static_app_version_name", kDefaultVersion));
+  install_version = PF::clean_record_text(PFJava::of_call_static_string("of_static_app_version_name", kDefaultVersion));
   PF::format_string(install_version);
   if (install_version.empty()) install_version = kDefaultVersion;
   of_save();
 }
 
 void TrackManager::of_set_adjust_user_info(const std::string& text) {
-  std::vector<std::string> pieces = PF::spilt(cleanHostText(text), kPieceSeparator);
+  std::vector<std::string> pieces = PF::spilt(PF::clean_record_text(text), kPieceSeparator);
   if (pieces.size() < 5) return;
   user_tracktoken = pieces[0];
   user_network = pieces[1];
@@ -205,7 +195,7 @@ void TrackManager::of_track_magic_use(const std::string& name) {
 }
 
 void TrackManager::of_track_ad(const std::string& text) {
-  std::vector<std::string> pieces = PF::spilt(cleanHostText(text), ":");
+  std::vector<std::string> pieces = PF::spilt(PF::clean_record_text(text), ":");
   if (pieces.size() < 5) return;
   const char* name = "none";
   if (pieces[0] == "ON_AD_CLICK") {
@@ -222,7 +212,7 @@ void TrackManager::of_track_ad(const std::string& text) {
 }
 
 void TrackManager::of_track_purchase_verified(const std::string& text) {
-  std::vector<std::string> pieces = PF::spilt(cleanHostText(text), kPieceSeparator);
+  std::vector<std::string> pieces = PF::spilt(PF::clean_record_text(text), kPieceSeparator);
   if (pieces.size() < 3) return;
   std::string t = of_get_pub_string("purchase_succ");
   t += PF::create_track_line("purchase_good_id", pieces[0]);

@@ -190,6 +190,11 @@ TEST(PFNumbers, LeadingIntegerHeldAtTheLimits) {
   EXPECT_EQ(PF::key_int64("[m]5[m]", "n"), 0);  // a missing field
 }
 
+TEST(PFCleanRecordText, DropsLineEndsAndTagBrackets) {
+  EXPECT_EQ(PF::clean_record_text("a\r\nb[c]d\te"), "abcd\te");
+  EXPECT_EQ(PF::clean_record_text(""), "");
+}
+
 TEST(PFTimeText, MinutesUnderAnHourThenHours) {
   EXPECT_EQ(PF::time_text(0), "0:00");
   EXPECT_EQ(PF::time_text(65), "1:05");
