@@ -64,7 +64,7 @@ bool ParticleSystem::initWithFile(const std::string& plist) {
   size_t slash = plist.find_last_of('/');
   std::string folder = slash == std::string::npos ? std::string() : plist.substr(0, slash + 1);
   if (!initWithDictionary(dict, folder)) {
-    log("ParticleSystem: %s has no particles", plist.c_str());
+    log("ParticleSystem: %s has no particles or too many", plist.c_str());
     return false;
   }
   file_ = plist;
@@ -73,7 +73,7 @@ bool ParticleSystem::initWithFile(const std::string& plist) {
 
 bool ParticleSystem::initWithDictionary(const PlistValue& dict, const std::string& folder) {
   int total = dict["maxParticles"].asInt();
-  if (total <= 0 || !initWithTotalParticles(total)) return false;
+  if (total <= 0 || total > kMaxParticles || !initWithTotalParticles(total)) return false;
   duration_ = number(dict, "duration", DURATION_INFINITY);
   life_ = number(dict, "particleLifespan", 1);
   lifeVar_ = number(dict, "particleLifespanVariance", 0);

@@ -22,8 +22,12 @@ class ParticleSystem : public Node {
   // An end size that means "the start size".
   static constexpr float START_SIZE_EQUAL_TO_END_SIZE = -1.0f;
   static constexpr float START_RADIUS_EQUAL_TO_END_RADIUS = -1.0f;
+  // Larger totals in a list are refused: no effect of the game comes near
+  // it, and a broken list must not make us allocate gigabytes.
+  static constexpr int kMaxParticles = 100000;
 
-  // Null when the list is missing, malformed or has no particles.
+  // Null when the list is missing, malformed, or has no particles or more
+  // than kMaxParticles.
   static ParticleSystem* create(const std::string& plist);
   static ParticleSystem* createWithTotalParticles(int count);
   bool initWithFile(const std::string& plist);

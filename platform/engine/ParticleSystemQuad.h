@@ -10,7 +10,8 @@ namespace engine {
 class ParticleSystemQuad : public ParticleSystem {
  public:
   static ParticleSystemQuad* create();
-  // Null when the list is missing, malformed or has no particles.
+  // Null when the list is missing, malformed, or has no particles or more
+  // than kMaxParticles.
   static ParticleSystemQuad* create(const std::string& plist);
   static ParticleSystemQuad* createWithTotalParticles(int count);
 

@@ -57,6 +57,14 @@ TEST_F(EffectTest, BrokenParticleListsGiveNull) {
   EXPECT_EQ(ParticleSystemQuad::create(writable() + "empty.plist"), nullptr);
   writeFile("broken.plist", "<plist><dict><key>maxParticles</key>");
   EXPECT_EQ(ParticleSystemQuad::create(writable() + "broken.plist"), nullptr);
+  // A forged total is refused before anything is allocated for it.
+  writeFile("huge.plist", "<plist><dict><key>maxParticles</key><integer>2000000000</integer></dict></plist>");
+  EXPECT_EQ(ParticleSystemQuad::create(writable() + "huge.plist"), nullptr);
+  EXPECT_TRUE(engine::logcapture::contains("huge.plist"));
+  writeFile("most.plist", "<plist><dict><key>maxParticles</key><integer>100000</integer></dict></plist>");
+  ParticleSystemQuad* most = ParticleSystemQuad::create(writable() + "most.plist");
+  ASSERT_NE(most, nullptr);
+  EXPECT_EQ(most->getTotalParticles(), ParticleSystem::kMaxParticles);
   // A missing picture is told about; the system still runs.
   writeFile("nopic.plist",
             "<plist><dict><key>maxParticles</key><integer>3</integer><key>textureFileName</key>"
