@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/FileUtils.h"
+#include "engine/JsonMember.h"
 #include "engine/Layer.h"
 #include "engine/Log.h"
 #include "engine/ParticleSystemQuad.h"
@@ -28,15 +29,10 @@ namespace engine {
 namespace {
 
 using Value = rapidjson::Value;
+using json::memberOf;
 using ui::Widget;
 
 const char* const kTooDeep = "nesting too deep";
-
-// The member's value, or null (through HasMember, so that no member
-// iterators are compared here).
-const Value* memberOf(const Value& obj, const char* key) {
-  return obj.IsObject() && obj.HasMember(key) ? &obj[key] : nullptr;
-}
 
 // One load: the file name for log lines and the first problem found.
 struct Reader {

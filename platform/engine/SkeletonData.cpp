@@ -7,16 +7,13 @@
 #include <cmath>
 
 #include "engine/FileUtils.h"
+#include "engine/JsonMember.h"
 #include "engine/Log.h"
 
 namespace engine {
 
 namespace {
-// The member's value, or null (through HasMember, so that no member
-// iterators are compared here).
-const rapidjson::Value* memberOf(const rapidjson::Value& obj, const char* key) {
-  return obj.IsObject() && obj.HasMember(key) ? &obj[key] : nullptr;
-}
+using json::memberOf;
 
 bool fail(const std::string& file, const char* what) {
   log("SkeletonData: %s: %s", file.c_str(), what);
