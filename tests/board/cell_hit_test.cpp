@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/Cell.h"
+#include "cell_makers.h"
 
 namespace {
 
@@ -16,21 +17,8 @@ Cell candy(int color) {
   return c;
 }
 
-Cell stone(int kind, int layers) {
-  Cell c;
-  c.symbol = SYMBOL_STONE;
-  c.stone = kind;
-  c.stone_layers = layers;
-  return c;
-}
-
-Cell move_stone(int kind, int layers) {
-  Cell c;
-  c.symbol = SYMBOL_MOVE_STONE;
-  c.move_kind = kind;
-  c.move_layers = layers;
-  return c;
-}
+using celltest::move_stone;
+using celltest::stone;
 
 Cell bomb(int state) {
   Cell c = candy(2);

@@ -1,30 +1,20 @@
 // Picture and animation names of a cell's content.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "board/Cell.h"
+#include "cell_makers.h"
 #include "manager/CandyManager.h"
 
 namespace {
 
-Cell make(const std::function<void(Cell&)>& f) {
-  Cell c;
-  f(c);
-  return c;
-}
+using celltest::make;
+using celltest::move_stone;
+using celltest::stone;
 
 Cell special(int color, int tool) {
   return make([=](Cell& c) { c.symbol = color; c.tool = tool; });
-}
-
-Cell stone(int kind, int layers, int color = -1) {
-  return make([=](Cell& c) { c.symbol = 9; c.stone = kind; c.stone_layers = layers; c.stone_color = color; });
-}
-
-Cell move_stone(int kind, int layers, int bottle = -1) {
-  return make([=](Cell& c) { c.symbol = 11; c.move_kind = kind; c.move_layers = layers; c.bottle_color = bottle; });
 }
 
 struct Names {

@@ -5,14 +5,11 @@
 #include <functional>
 
 #include "board/Cell.h"
+#include "cell_makers.h"
 
 namespace {
 
-Cell make(const std::function<void(Cell&)>& f) {
-  Cell c;
-  f(c);
-  return c;
-}
+using celltest::make;
 
 void wall_all(Cell& c) { c.bar_up = c.bar_left = c.bar_right = c.bar_down = true; }
 
