@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -19,6 +18,7 @@
 #include "board/LevelMap.h"
 #include "board/LevelTarget.h"
 #include "engine/FileUtils.h"
+#include "level_text.h"
 #include "manager/CandyManager.h"
 #include "support/BoardText.h"
 #include "support/World.h"
@@ -418,14 +418,6 @@ class Driver {
   }
 };
 
-std::string levelText(int number) {
-  char name[64];
-  std::snprintf(name, sizeof name, "screen/guanqia_001/guanqia_001_%04d.level", number);
-  std::string file = engine::FileUtils::getInstance()->getStringFromFile(name);
-  if (PF::key(file, "hide_level_data").size() >= 11) return PF::key(file, "main_level_data");
-  return file;
-}
-
 class ComboPlayTest : public candytest::WorldTest {};
 
 TEST_F(ComboPlayTest, SampleLevelsPlayWholeMovesToASettledBoard) {
@@ -433,7 +425,7 @@ TEST_F(ComboPlayTest, SampleLevelsPlayWholeMovesToASettledBoard) {
   constexpr int kMoves = 40;
   int records = 0, specials = 0;
   for (int level = 1; level <= kLevels; ++level) {
-    const std::string text = levelText(level);
+    const std::string text = leveltest::sampleLevelText(level);
     ASSERT_FALSE(text.empty()) << level;
     std::srand(1000u + static_cast<unsigned>(level));
     LevelMap board(text);

@@ -2,31 +2,20 @@
 // every level loads into the board it describes.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <functional>
 #include <memory>
 
 #include "base/PF.h"
 #include "board/LevelMap.h"
 #include "engine/FileUtils.h"
+#include "level_text.h"
 #include "support/World.h"
 
 namespace {
 
 constexpr int kLevels = 15;
 
-std::string levelFile(int number) {
-  char name[64];
-  std::snprintf(name, sizeof name, "screen/guanqia_001/guanqia_001_%04d.level", number);
-  return name;
-}
-
-// The level text of a file, unwrapped when the file is a wrapper.
-std::string levelText(int number) {
-  std::string file = engine::FileUtils::getInstance()->getStringFromFile(levelFile(number));
-  if (PF::key(file, "hide_level_data").size() >= 11) return PF::key(file, "main_level_data");
-  return file;
-}
+using leveltest::sampleLevelText;
 
 class LevelPackTest : public candytest::WorldTest {};
 
@@ -35,11 +24,11 @@ TEST_F(LevelPackTest, LevelListNamesEveryFile) {
   EXPECT_EQ(std::atoi(PF::key(list, "level_count").c_str()), kLevels);
   EXPECT_EQ(PF::key_format(list, "boss"), "5\n10\n15");
   for (int n = 1; n <= kLevels; ++n) {
-    std::string text = levelText(n);
-    EXPECT_GE(text.size(), 20u) << levelFile(n);
-    EXPECT_FALSE(PF::key(text, "screen").empty()) << levelFile(n);
+    std::string text = sampleLevelText(n);
+    EXPECT_GE(text.size(), 20u) << leveltest::sampleLevelFile(n);
+    EXPECT_FALSE(PF::key(text, "screen").empty()) << leveltest::sampleLevelFile(n);
   }
-  EXPECT_FALSE(engine::FileUtils::getInstance()->isFileExist(levelFile(kLevels + 1)));
+  EXPECT_FALSE(engine::FileUtils::getInstance()->isFileExist(leveltest::sampleLevelFile(kLevels + 1)));
 }
 
 const Cell& at(const LevelMap& b, int r, int c) { return *b.cells[r][c]; }
@@ -285,8 +274,8 @@ const std::function<void(const LevelMap&)> kChecks[kLevels] = {
 
 TEST_F(LevelPackTest, EveryLevelLoadsIntoItsBoard) {
   for (int n = 1; n <= kLevels; ++n) {
-    SCOPED_TRACE(levelFile(n));
-    std::string text = levelText(n);
+    SCOPED_TRACE(leveltest::sampleLevelFile(n));
+    std::string text = sampleLevelText(n);
     LevelMap b(text);
     if (n != 15) {
       EXPECT_EQ(b.rows, 9);
@@ -307,11 +296,11 @@ TEST_F(LevelPackTest, EveryLevelLoadsIntoItsBoard) {
 
 TEST_F(LevelPackTest, LimitsOfTheLevels) {
   // A move limit, a time limit, and a move limit that overrides a time limit.
-  EXPECT_EQ(PF::key(levelText(1), "moves_total"), "20");
-  EXPECT_EQ(PF::key(levelText(3), "moves_total"), "");
-  EXPECT_EQ(PF::key(levelText(3), "time_total"), "90");
-  EXPECT_EQ(PF::key(levelText(14), "time_total"), "120");
-  EXPECT_EQ(PF::key(levelText(15), "moves_total"), "40");
+  EXPECT_EQ(PF::key(sampleLevelText(1), "moves_total"), "20");
+  EXPECT_EQ(PF::key(sampleLevelText(3), "moves_total"), "");
+  EXPECT_EQ(PF::key(sampleLevelText(3), "time_total"), "90");
+  EXPECT_EQ(PF::key(sampleLevelText(14), "time_total"), "120");
+  EXPECT_EQ(PF::key(sampleLevelText(15), "moves_total"), "40");
 }
 
 }  // namespace

@@ -2,8 +2,12 @@
 // first, the way level files write them.
 #pragma once
 
+#include <cstdio>
 #include <initializer_list>
 #include <string>
+
+#include "base/PF.h"
+#include "engine/FileUtils.h"
 
 namespace leveltest {
 
@@ -39,6 +43,20 @@ inline std::string level(int rows, int columns, int colors, const std::string& s
   text += extra;
   text += section("screen", section("map", filled(rows, std::string(columns, '1'))) + screen);
   return text;
+}
+
+// The sample pack's level file of model "001".
+inline std::string sampleLevelFile(int number) {
+  char name[64];
+  std::snprintf(name, sizeof name, "screen/guanqia_001/guanqia_001_%04d.level", number);
+  return name;
+}
+
+// The level text of that file, unwrapped when the file is a wrapper.
+inline std::string sampleLevelText(int number) {
+  std::string file = engine::FileUtils::getInstance()->getStringFromFile(sampleLevelFile(number));
+  if (PF::key(file, "hide_level_data").size() >= 11) return PF::key(file, "main_level_data");
+  return file;
 }
 
 }  // namespace leveltest
