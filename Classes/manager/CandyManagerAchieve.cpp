@@ -1,6 +1,7 @@
 // The central manager's grant of one award-box tier.
 #include <cstdint>
 
+#include "base/Saturated.h"
 #include "engine/Log.h"
 #include "manager/AchieveItem.h"
 #include "manager/AchieveTask.h"
@@ -10,12 +11,10 @@
 
 namespace {
 
-int64_t add_saturated(int64_t value, int64_t n) { return value > INT64_MAX - n ? INT64_MAX : value + n; }
-
 void add_booster(PlayerData* player, const char* name, int64_t count) {
   for (MagicItem* item : player->magic_items) {
     if (item->name == name) {
-      item->count = add_saturated(item->count, count);
+      item->count = Saturated::add(item->count, count);
       return;
     }
   }
@@ -34,7 +33,7 @@ void CandyManager::of_get_achieve_award(AchieveItem* item) {
   }
   if (item->awardItem == "giftbag1") {
     player->owned_roles += ",role4,";
-    player->coins = add_saturated(player->coins, 300);
+    player->coins = Saturated::add(player->coins, 300);
     add_booster(player, "same", 3);
     add_booster(player, "hammer", 3);
     player->role = "role4";

@@ -57,7 +57,6 @@ void main()
 // the asset is missing.
 std::string readAsset(const std::string& name) { return engine::FileUtils::getInstance()->getStringFromFile(name); }
 
-long long toLong(const std::string& text) { return std::atoll(text.c_str()); }
 
 // A fail table: rows (level number, value), row 0 the last line of the text.
 std::vector<std::vector<int32_t>> readFailTable(const std::string& asset, const std::string& field) {
@@ -94,7 +93,7 @@ void CandyManager::of_init() {
   // Each rule only moves a switch away from its default.
   if (PF::key_format(settings, "ib_use_line_movie") == "true") ib_use_line_movie = true;
   if (PF::key_format(settings, "ib_use_social") == "true") ib_use_social = true;
-  app_same_bomb_type = static_cast<int32_t>(toLong(PF::key(settings, "app_same_bomb_type")));
+  app_same_bomb_type = PF::to_int32(PF::key(settings, "app_same_bomb_type"));
   if (app_same_bomb_type != 2 && app_same_bomb_type != 3) app_same_bomb_type = 1;
   if (PF::key_format(settings, "pub_layergame_doclear_first") == "false") pub_layergame_doclear_first = false;
   if (PF::key_format(settings, "pub_auto_match") == "false") pub_auto_match = false;
@@ -107,9 +106,9 @@ void CandyManager::of_init() {
   // File 1112 belongs to the level named in 1111; without that it means nothing.
   std::string last = PF::read_string(kLastLevelKey);
   if (!last.empty()) {
-    last_level = static_cast<int32_t>(toLong(last));
+    last_level = PF::to_int32(last);
     std::string fails = PF::read_string(kFailsInRowKey);
-    if (!fails.empty()) fails_in_row = static_cast<int32_t>(toLong(fails));
+    if (!fails.empty()) fails_in_row = PF::to_int32(fails);
   }
 
   max_fail_times = readFailTable(kFailTableAsset, "max_fail_times");
@@ -155,10 +154,10 @@ void CandyManager::of_apply_apple_setting() {
   }
 
   const std::string reward = readAsset(kCoinRewardAsset);
-  const long long award_count = toLong(PF::key(reward, "award_count"));
-  const long long time_count = toLong(PF::key(reward, "time_count"));
+  const long long award_count = PF::to_int64(PF::key(reward, "award_count"));
+  const long long time_count = PF::to_int64(PF::key(reward, "time_count"));
   if (award_count < 1) return;
-  long long granted = toLong(PF::read_string(kCoinGiftsKey));
+  long long granted = PF::to_int64(PF::read_string(kCoinGiftsKey));
   if (granted < 0) granted = 0;
   if (granted >= time_count) return;
   PF::write_string(kCoinGiftsKey, PF::tostring(granted + 1));

@@ -11,6 +11,7 @@
 #include "board/LevelList.h"
 #include "board/LevelMap.h"
 #include "board/LevelTarget.h"
+#include "board/SymbolCode.h"
 #include "engine/Clock.h"
 #include "engine/FileUtils.h"
 #include "manager/AchieveTask.h"
@@ -30,7 +31,6 @@ constexpr const char* kFailsInRowKey = "_qqq_rrr_wwww_zzz_1112";
 // the asset is missing.
 std::string readAsset(const std::string& name) { return engine::FileUtils::getInstance()->getStringFromFile(name); }
 
-bool isColor(int32_t symbol) { return symbol >= SYMBOL_COLOR_FIRST && symbol <= SYMBOL_COLOR_LAST; }
 
 // A candy of `color` carrying `tool`.
 Cell* makeCandy(int32_t color, int32_t tool) {
@@ -361,12 +361,12 @@ Cell* CandyManager::of_create_cell_new(int32_t row, int32_t column) {
   if (assist >= 1 && std::rand() % assist == 0) {
     const int32_t symbol = cell->symbol;
     const int32_t last = spawner->last_color;
-    if (isColor(symbol) && isColor(last)) {
+    if (is_color_symbol(symbol) && is_color_symbol(last)) {
       // Repeat the previous colour once, then forget it.
       cell->symbol = last;
       cell->color2 = -1;
       spawner->last_color = -1;
-    } else if (!isColor(symbol)) {
+    } else if (!is_color_symbol(symbol)) {
       spawner->last_color = -1;
     } else {
       spawner->last_color = symbol;
