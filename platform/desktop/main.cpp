@@ -84,22 +84,6 @@ std::string makeTempFolder() {
   return pattern;
 }
 
-JavaVM* startJvm() {
-  std::string classPath = std::string("-Djava.class.path=") + CANDY_HOST_JAR;
-  JavaVMOption options[2];
-  options[0].optionString = classPath.data();
-  options[1].optionString = const_cast<char*>("-Xrs");
-  JavaVMInitArgs args{};
-  args.version = JNI_VERSION_1_8;
-  args.nOptions = 2;
-  args.options = options;
-  args.ignoreUnrecognized = JNI_FALSE;
-  JavaVM* vm = nullptr;
-  JNIEnv* env = nullptr;
-  if (JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &args) != JNI_OK) return nullptr;
-  return vm;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -128,7 +112,7 @@ int main(int argc, char** argv) {
   if (writable.back() != '/') writable += "/";
 
   // Without a VM the library still runs: every host call takes its default.
-  JavaVM* vm = startJvm();
+  JavaVM* vm = engine::jni::createJavaVM(CANDY_HOST_JAR);
   if (vm != nullptr) {
     engine::jni::setJavaVM(vm);
     engine::jni::bindExportedNatives("org/gamehost/cpp/AppActivity",
