@@ -51,8 +51,16 @@ void clearWritable() {
 
 void playerData(const uint8_t* data, size_t size) {
   PlayerData player;
+  // The same bytes as the record, the daily sign-in file and the purchase
+  // counters.
   writeSaved(player.record_key, data, size);
+  writeSaved("signed_days_count", data, size);
+  for (const BuyPoint& point : player.buy_points) writeSaved(point.product_id, data, size);
   player.of_load();
+  player.of_get_sign_day();
+  player.do_sign_day();
+  player.of_get_pay_level();
+  player.of_save_buy_log(player.buy_points.front().product_id);
   player.of_update_life();
   player.is_life_unlimited();
   player.of_get_life_second_string("en");
