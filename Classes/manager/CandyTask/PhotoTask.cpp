@@ -137,8 +137,9 @@ void PhotoTask::of_load_progress() {
     return;
   }
 
-  auto order = doc.FindMember("unlock_order");
-  if (order != doc.MemberEnd()) {
+  const rapidjson::Value& root = doc;  // const iterators compare without ambiguity
+  auto order = root.FindMember("unlock_order");
+  if (order != root.MemberEnd()) {
     if (order->value.IsArray()) {
       int32_t h = 1;
       for (const rapidjson::Value& element : order->value.GetArray()) {
@@ -161,8 +162,8 @@ void PhotoTask::of_load_progress() {
   for (auto& [id, photo] : photos) {
     photo.pieces.resize(kMaxPieceCount, 0);
     std::string key = pieces_key(id);
-    auto member = doc.FindMember(key.c_str());
-    if (member == doc.MemberEnd()) continue;
+    auto member = root.FindMember(key.c_str());
+    if (member == root.MemberEnd()) continue;
     if (!member->value.IsArray() || member->value.Size() != static_cast<unsigned>(kMaxPieceCount)) {
       PHOTO_ERROR();
       continue;
