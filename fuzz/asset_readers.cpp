@@ -3,14 +3,13 @@
 // skeletons and PNG pictures. Any bytes, served as an asset on the search
 // path, give an object or a logged refusal, never a crash or undefined
 // behaviour. The first byte picks the reader; the rest is the file.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
+
+#include "FuzzFolder.h"
 
 #include "engine/AnimationCache.h"
 #include "engine/AutoreleasePool.h"
@@ -34,15 +33,10 @@ namespace fs = std::filesystem;
 
 std::string g_folder;
 
-std::string repoFolder(const char* sub) {
-  fs::path here = fs::path(__FILE__).parent_path().parent_path();
-  return (here / sub).string();
-}
 
 // Writes the asset under `name` in the fuzz folder and returns the name.
 std::string serve(const std::string& name, const uint8_t* data, size_t size) {
-  std::ofstream out(g_folder + name, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  fuzzfolder::write(g_folder + name, data, size);
   return name;
 }
 
@@ -136,23 +130,12 @@ const Reader kReaders[] = {sceneNode, sceneTimeline, propertyList, spriteSheet, 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   engine::logcapture::setEcho(false);
   engine::Director::resetForTest(1767225600.0);
-  // Memory-backed when there is such a folder: every input writes files.
-  std::error_code ec;
-  fs::path base = !std::getenv("TMPDIR") && fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm")
-                                                                             : fs::temp_directory_path();
-  std::string pattern = (base / "candy-fuzz-assets-XXXXXX").string();
-  char* made = ::mkdtemp(pattern.data());
-  if (!made) std::abort();
-  g_folder = std::string(made) + "/";
-  std::atexit([] {
-    std::error_code ignored;
-    fs::remove_all(g_folder, ignored);
-  });
+  g_folder = fuzzfolder::scratch("assets");
   auto* files = engine::FileUtils::getInstance();
   files->setWritablePath(g_folder);
   // The fuzz folder first; the media fixtures let a file name real pictures
   // and nested scene files.
-  files->setSearchPaths({g_folder, repoFolder("tests/assets/media"), repoFolder("assets")});
+  files->setSearchPaths({g_folder, fuzzfolder::repo("tests/assets/media"), fuzzfolder::repo("assets")});
   return 0;
 }
 

@@ -2,15 +2,14 @@
 // saved file in the writable folder, load without a crash or undefined
 // behaviour, and what was loaded survives the owner's usual queries, a save
 // and a second load. The first byte picks the owner; the rest is the file.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
+
+#include "FuzzFolder.h"
 
 #include "board/LevelList.h"
 #include "engine/Director.h"
@@ -31,16 +30,8 @@ namespace fs = std::filesystem;
 
 std::string g_writable;
 
-// The repository's asset folders, found from this file's place in it, so the
-// owners that also read a configuration asset see the real one.
-std::string repoFolder(const char* sub) {
-  fs::path here = fs::path(__FILE__).parent_path().parent_path();
-  return (here / sub).string();
-}
-
 void writeSaved(const std::string& name, const uint8_t* data, size_t size) {
-  std::ofstream out(g_writable + name, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  fuzzfolder::write(g_writable + name, data, size);
 }
 
 // Every input starts from an empty writable folder.
@@ -194,21 +185,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   engine::logcapture::setEcho(false);
   // A fixed clock: the owners compare saved times with now().
   engine::Director::resetForTest(1767225600.0);
-  // Memory-backed when there is such a folder: every input writes files.
-  std::error_code ec;
-  fs::path base = !std::getenv("TMPDIR") && fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm")
-                                                                             : fs::temp_directory_path();
-  std::string pattern = (base / "candy-fuzz-saved-XXXXXX").string();
-  char* made = ::mkdtemp(pattern.data());
-  if (!made) std::abort();
-  g_writable = std::string(made) + "/";
-  std::atexit([] {
-    std::error_code ignored;
-    fs::remove_all(g_writable, ignored);
-  });
+  g_writable = fuzzfolder::scratch("saved");
   auto* files = engine::FileUtils::getInstance();
   files->setWritablePath(g_writable);
-  files->setSearchPaths({repoFolder("assets")});
+  files->setSearchPaths({fuzzfolder::repo("assets")});
   return 0;
 }
 
