@@ -8,6 +8,7 @@
 
 #include "base/PF.h"
 #include "base/PFJava.h"
+#include "base/Saturated.h"
 #include "board/CellGenerator.h"
 #include "board/LevelList.h"
 #include "board/LevelMap.h"
@@ -161,7 +162,7 @@ void CandyManager::of_apply_apple_setting() {
   if (granted < 0) granted = 0;
   if (granted >= time_count) return;
   PF::write_string(kCoinGiftsKey, PF::tostring(granted + 1));
-  if (player) player->coins += award_count;
+  if (player) player->coins = Saturated::add(player->coins, award_count);
   // The full-width exclamation mark, as UTF-8 for the host's Java string.
   std::string toast = "Congratulations\xEF\xBC\x81 You got " + PF::tostring(award_count) + " gold coins!";
   PFJava::of_call_static_void_text("of_toast", toast);

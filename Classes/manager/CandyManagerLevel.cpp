@@ -102,8 +102,8 @@ int CandyManager::of_start(int32_t index) {
   if (model == "001") {
     for (const std::vector<int32_t>& row : max_fail_times) {
       if (row.size() < 2 || row[0] != game_level) continue;
-      const int32_t k = row[1];
-      const int32_t f = fails_in_row;
+      const int64_t k = row[1];
+      const int64_t f = fails_in_row;
       if (k >= 1 && f >= k) assist = f >= k + 2 ? 3 : (f == k + 1 ? 4 : 5);
       break;
     }
@@ -121,8 +121,8 @@ int CandyManager::of_start(int32_t index) {
   PF::write_string(kLastLevelKey, PF::tostring(last_level));
   PF::write_string(kFailsInRowKey, PF::tostring(fails_in_row));
 
-  moves_total = std::atoll(PF::key(text, "moves_total").c_str());
-  time_total = moves_total >= 1 ? 0 : std::atoll(PF::key(text, "time_total").c_str());
+  moves_total = PF::key_int64(text, "moves_total");
+  time_total = moves_total >= 1 ? 0 : PF::key_int64(text, "time_total");
   moves_left = moves_total;
   moves_used = 0;
   time_left = time_total;

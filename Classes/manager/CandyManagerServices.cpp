@@ -12,6 +12,7 @@
 
 #include "base/PF.h"
 #include "base/PFJava.h"
+#include "base/Saturated.h"
 #include "base/PUI.h"
 #include "board/LevelList.h"
 #include "engine/Clock.h"
@@ -100,9 +101,9 @@ void CandyManager::of_track_function(const std::string& name) {
 
 void CandyManager::of_adjust_event_time(const std::string& name) {
   const std::string key = kCounterPrefix + name;
-  long long count = std::atoll(PF::read_string(key).c_str());
+  int64_t count = PF::to_int64(PF::read_string(key));
   if (count < 0) count = 0;
-  count += 1;
+  count = Saturated::add(count, 1);
   PF::write_string(key, PF::tostring(count));
   if (track_manager) track_manager->of_track_function_event(name + "_" + PF::tostring(count));
 }

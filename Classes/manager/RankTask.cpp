@@ -108,7 +108,7 @@ void RankTask::of_start(int64_t level) {
   }
 
   int64_t now = PF::now_seconds();
-  int64_t count = competitionCount + 1;
+  int64_t count = Saturated::add(competitionCount, 1);
   int64_t baseStep = count <= 2 ? 7200 : 4800;
   std::vector<RankPlayer> drawn;
   for (const std::string& line : lines) {
@@ -194,7 +194,7 @@ void RankTask::of_update_players(bool save, int32_t level) {
 void RankTask::of_add_score(int32_t points, int32_t level) {
   of_update_players(false, level);
   if (points >= 1) {
-    ++levelsScored;
+    levelsScored = Saturated::add(levelsScored, 1);
     lastLevel = level;
     myScore = add32(myScore, points);
   }

@@ -4,6 +4,7 @@
 
 #include "base/PF.h"
 #include "base/PFJava.h"
+#include "base/Saturated.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ std::string SnowmanTask::of_pass_level() {
   int64_t now = PF::now_seconds();
   if (now < startTime || now > endTime) return "";
   int64_t old = progress;
-  progress = old + 1;
+  progress = Saturated::add(old, 1);
   // A finished snowman lets the next window open a day from now.
   if (old >= 11 && nextOpenTime > now + kDay) nextOpenTime = now + kDay;
   of_save();

@@ -436,4 +436,17 @@ TEST_F(RankTaskTest, HandEditedBotsNeitherStallNorWrap) {
   EXPECT_LT(rank.bots[1].score, 2 * kDay * 28);
 }
 
+TEST_F(RankTaskTest, HandEditedCountersStayAtTheTopOfTheirRange) {
+  running({bot("a", 5000), bot("b", 0)}, 1000, INT64_MAX);
+  rank.of_add_score(30, 60);
+  EXPECT_EQ(rank.levelsScored, INT64_MAX);
+  EXPECT_EQ(rank.myScore, 1030);
+
+  RankTask next;
+  next.competitionCount = INT64_MAX;
+  next.of_start(50);
+  EXPECT_EQ(next.competitionCount, INT64_MAX);
+  EXPECT_FALSE(next.bots.empty());
+}
+
 }  // namespace

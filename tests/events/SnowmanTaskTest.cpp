@@ -2,6 +2,8 @@
 // time text and the record.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "EventsWorld.h"
 
 namespace {
@@ -149,6 +151,14 @@ TEST_F(SnowmanTaskTest, MissingShortAndBrokenRecords) {
   EXPECT_EQ(broken.startLevel, 0);
   EXPECT_EQ(broken.progress, 0);
   EXPECT_FALSE(broken.is_active());
+}
+
+TEST_F(SnowmanTaskTest, HandEditedProgressStaysAtTheTopOfItsRange) {
+  snowman.of_open_new_task(30);
+  snowman.progress = INT64_MAX;
+  setNow(kT0 + 60);
+  EXPECT_EQ(snowman.of_pass_level(), "");
+  EXPECT_EQ(snowman.progress, INT64_MAX);
 }
 
 }  // namespace

@@ -112,7 +112,11 @@ TEST_F(Services, EventCounters) {
     const char* stored;
     const char* written;
   };
-  const Case cases[] = {{"", "1"}, {"-3", "1"}, {"4", "5"}, {"abc", "1"}};
+  const Case cases[] = {{"", "1"},
+                        {"-3", "1"},
+                        {"4", "5"},
+                        {"abc", "1"},
+                        {"9223372036854775807", "9223372036854775807"}};
   for (const Case& c : cases) {
     host::reset();
     writeFile("_qqq_rrr_wwww_zzz_1211n_open_shop", c.stored);

@@ -4,6 +4,7 @@
 // foreground.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 
 #include "StartupWorld.h"
@@ -269,6 +270,14 @@ TEST_F(StartUp, CoinRewardWithoutTheToastMethod) {
   g->of_apply_apple_setting();
   EXPECT_EQ(g->player->coins, coins + 50);
   EXPECT_EQ(readFile("_qqq_rrr_wwww_zzz_1110"), "1");
+}
+
+TEST_F(StartUp, CoinRewardOnAHandEditedPurseStopsAtTheTop) {
+  writeAsset("config/apple_setting_coin_reward", "[award_count]50[award_count][time_count]1[time_count]");
+  g->of_init();
+  g->player->coins = INT64_MAX - 10;
+  g->of_apply_apple_setting();
+  EXPECT_EQ(g->player->coins, INT64_MAX);
 }
 
 TEST_F(StartUp, UnlockAllAndTestMode) {
