@@ -3,6 +3,7 @@
 // level, next, retry, unlock and the level list's level number.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -222,6 +223,9 @@ TEST_F(LevelStart, AssistFromTheFailTable) {
       // The first row for the level decides, even when it gives nothing.
       {{{12, 5}, {12, 1}}, 3, 0},
       {{{11, 1}, {12, 3}}, 3, 5},
+      // Hand-edited limits at the top of the range do not wrap.
+      {{{12, INT32_MAX}}, INT32_MAX, 5},
+      {{{12, INT32_MAX - 1}}, INT32_MAX, 4},
   };
   for (const AssistCase& c : cases) {
     g->max_fail_times = c.table;
