@@ -12,8 +12,8 @@
 
 #include "base/PF.h"
 #include "base/PFJava.h"
-#include "base/Saturated.h"
 #include "base/PUI.h"
+#include "base/Saturated.h"
 #include "board/LevelList.h"
 #include "engine/Clock.h"
 #include "engine/DelayTime.h"
