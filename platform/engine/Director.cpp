@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <mutex>
 
 #include "engine/ActionManager.h"
@@ -23,6 +24,21 @@ std::mutex g_makeMutex;
 double realSeconds() {
   using namespace std::chrono;
   return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+// Ticks a frame of dt seconds adds to the clock: never fewer than dt holds
+// (rounded up), so a gap of k frames is never shorter than the k frames'
+// time. A reading is then an exact multiple of the tick, and the gap
+// between two readings is exact too: a gap of 18 frames of 1/60 s is a
+// hair over 0.3 s wherever it falls, just as a 0.3 s delay completes at
+// frame 18. The clock gains under a tick per frame (about 2e-7 s at the
+// real launch time), far below anything the game measures.
+int64_t ticksFor(double dt, double tick) {
+  if (!(dt > 0.0)) return 0;
+  const double ticks = std::ceil(dt / tick);
+  // A frame longer than anything real must not overflow the count.
+  constexpr double kMaxTicks = 4.0e18;
+  return ticks < kMaxTicks ? static_cast<int64_t>(ticks) : static_cast<int64_t>(kMaxTicks);
 }
 
 }  // namespace
@@ -55,7 +71,7 @@ void Director::restart(double epoch) {
   eventDispatcher_ = new EventDispatcher();
   actionManager_ = new ActionManager();
   scheduler_->resetForTest();
-  epoch_ = epoch;
+  setEpoch(epoch);
   totalTime_ = 0.0;
   totalFrames_ = 0;
   deltaTime_ = 0.0f;
@@ -67,10 +83,21 @@ void Director::restart(double epoch) {
 }
 
 Director::Director(double epoch)
-    : epoch_(epoch),
-      scheduler_(new Scheduler()),
-      actionManager_(new ActionManager()),
-      eventDispatcher_(new EventDispatcher()) {}
+    : scheduler_(new Scheduler()), actionManager_(new ActionManager()), eventDispatcher_(new EventDispatcher()) {
+  setEpoch(epoch);
+}
+
+// The tick is the largest power of two at which every reading up to the
+// epoch plus a year of frames stays below 2^53 ticks (exact in a double).
+void Director::setEpoch(double epoch) {
+  if (!std::isfinite(epoch)) epoch = 0.0;
+  constexpr double kHeadroom = 366.0 * 24.0 * 3600.0;
+  int exponent = 0;
+  std::frexp(std::fabs(epoch) + kHeadroom, &exponent);  // |epoch| + headroom < 2^exponent
+  clockTick_ = std::ldexp(1.0, exponent - 53);
+  epoch_ = std::round(epoch / clockTick_) * clockTick_;
+  clockTicks_ = 0;
+}
 
 // Scenes leave and are released while the subsystems still exist, so that
 // node destructors can unregister themselves.
@@ -120,6 +147,7 @@ void Director::mainLoop(float dt) {
   // 1. the clock
   deltaTime_ = dt;
   totalTime_ += dt;
+  clockTicks_ += ticksFor(dt, clockTick_);
   ++totalFrames_;
   scheduler_->beginFrame();
   actionManager_->beginFrame();

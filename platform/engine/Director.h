@@ -71,8 +71,12 @@ class Director {
   // Seconds of frame time since the epoch.
   double getTotalTime() const { return totalTime_; }
   double getEpoch() const { return epoch_; }
-  // The clock: epoch plus frame time.
-  double now() const { return epoch_ + totalTime_; }
+  // The clock: epoch plus frame time, on a grid of clock ticks (see
+  // clockTick()) so that two readings differ by an exact tick count.
+  double now() const { return epoch_ + static_cast<double>(clockTicks_) * clockTick_; }
+  // Seconds of one clock tick: a power of two fine enough to keep every
+  // reading of the epoch's range exact.
+  double clockTick() const { return clockTick_; }
   // The last frame's time.
   float getDeltaTime() const { return deltaTime_; }
 
@@ -88,8 +92,13 @@ class Director {
   void shutdown();
   void restart(double epoch);
 
-  double epoch_;
+  // Sets the epoch (rounded to its tick grid) and the tick it needs.
+  void setEpoch(double epoch);
+
+  double epoch_ = 0.0;
   double totalTime_ = 0.0;
+  double clockTick_ = 1.0;
+  int64_t clockTicks_ = 0;
   uint64_t totalFrames_ = 0;
   float deltaTime_ = 0.0f;
   double animationInterval_ = 1.0 / 60.0;

@@ -15,6 +15,8 @@ using namespace engine;
 namespace {
 
 double elapsed() { return now() - candytest::kEpoch; }
+// The clock gains under a grid step per frame over plain frame time.
+constexpr double kClockSlack = 1e-4;
 
 class ActionTiming : public candytest::WorldTest {
  protected:
@@ -42,7 +44,7 @@ TEST_F(ActionTiming, ClockStartsAtEpochAndIsConstantWithinAFrame) {
   double seen = 0;
   node->runAction(CallFunc::create([&] { seen = now(); }));
   test::frame();
-  EXPECT_NEAR(elapsed(), 1.0 / 60.0, 1e-6);
+  EXPECT_NEAR(elapsed(), 1.0 / 60.0, kClockSlack);
   EXPECT_DOUBLE_EQ(seen, now());
   EXPECT_EQ(Director::getInstance()->getTotalFrames(), 1u);
   EXPECT_EQ(test::advance(0.1), 6);
@@ -233,7 +235,7 @@ TEST_F(ActionTiming, TimeScaleSpeedsActionsButNotTheClock) {
   node->runAction(Sequence::create(DelayTime::create(0.2f), CallFunc::create([&] { done = true; }), nullptr));
   test::advance(0.1);
   EXPECT_TRUE(done);
-  EXPECT_NEAR(elapsed(), 0.1, 1e-6);
+  EXPECT_NEAR(elapsed(), 0.1, kClockSlack);
 }
 
 TEST_F(ActionTiming, StoppedDirectorRunsNoFrames) {
