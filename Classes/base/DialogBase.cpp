@@ -27,6 +27,18 @@ bool DialogBase::init() {
   return true;
 }
 
+Node* DialogBase::of_open_scene(const std::string& file, int32_t openEnd, int32_t closeStart) {
+  Node* root = PUI::of_create_dialog(this, file, 0, g->ui_scale, openEnd);
+  g->of_set_ui_by_country(root);
+  if (closeStart >= 0) {
+    closeNode = root;
+    closeCsb = file;
+    closeStartFrame = closeStart;
+    closeEnd = -1;
+  }
+  return root;
+}
+
 void DialogBase::of_close() {
   // Callers often go on using the dialog after closing it (a sound, a flag):
   // keep it alive until the end of the frame even when it is removed at once.

@@ -18,6 +18,12 @@ class DialogBase : public engine::Layer {
   // null while it runs: the factory sets them after init.
   virtual void of_init_ui() = 0;
 
+  // Opens the dialog's scene file on it (z 0, the UI scale, opening frames to
+  // openEnd) with its language nodes set; with a closeStart of 0 or more the
+  // same file's frames from there to the end close it. The scene's root, or
+  // null when the file cannot be loaded.
+  engine::Node* of_open_scene(const std::string& file, int32_t openEnd, int32_t closeStart);
+
   // Plays the closing frames with the buttons disabled, then removes the
   // dialog; the open-dialog count drops at once.
   void of_close();

@@ -99,6 +99,22 @@ ui::TextBMFont* PUI::of_find_by_name_textbmfont_set_text(Node* root, const std::
   return label;
 }
 
+ui::Widget* PUI::of_bind_click(Node* root, const std::string& name, std::function<void()> handler) {
+  auto* widget = dynamic_cast<ui::Widget*>(of_find_by_name(root, name));
+  if (widget == nullptr) return nullptr;
+  if (handler) {
+    widget->addClickEventListener([handler = std::move(handler)](Ref*) { handler(); });
+  } else {
+    widget->addClickEventListener(nullptr);
+  }
+  return widget;
+}
+
+Action* PUI::of_run_after(Node* node, float delay, std::function<void()> call) {
+  if (node == nullptr) return nullptr;
+  return node->runAction(Sequence::create(DelayTime::create(delay), CallFunc::create(std::move(call))));
+}
+
 void PUI::of_hide_allchildren(Node* root, const std::string& name) {
   Node* node = of_find_by_name(root, name);
   if (node == nullptr) return;

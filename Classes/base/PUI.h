@@ -10,6 +10,7 @@
 #include "engine/Types.h"
 
 namespace engine {
+class Action;
 class Node;
 class Layer;
 class Sprite;
@@ -19,6 +20,7 @@ class MenuItemSprite;
 class ParticleSystem;
 class Texture2D;
 namespace ui {
+class Widget;
 class Button;
 class TextBMFont;
 class ImageView;
@@ -34,6 +36,13 @@ struct PUI {
   // Null (and nothing changed) when the node found is not a bitmap-font label.
   static engine::ui::TextBMFont* of_find_by_name_textbmfont_set_text(engine::Node* root, const std::string& name,
                                                                       const std::string& text);
+  // Binds a click handler to the widget of that name (an empty handler
+  // unbinds it); null when the node found is not a widget.
+  static engine::ui::Widget* of_bind_click(engine::Node* root, const std::string& name,
+                                           std::function<void()> handler);
+  // Runs a delay then a call on the node, so the call dies with the node or
+  // its actions; null for a null node.
+  static engine::Action* of_run_after(engine::Node* node, float delay, std::function<void()> call);
   static void of_hide_allchildren(engine::Node* root, const std::string& name);
   static void of_node_set_visible(engine::Node* node, bool visible);
   static void of_language_hide_and_show(engine::Node* root, const std::string& name, const std::string& language);
