@@ -23,4 +23,6 @@ class DialogBuyLife : public DialogBase {
  private:
   friend class DialogBase;
   DialogBuyLife() = default;
+  void of_show();
+  bool closed_ = false;
 };

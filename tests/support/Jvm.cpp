@@ -92,6 +92,10 @@ void setPurchaseFails(bool fails) {
   engine::jni::callStaticVoid(kControl, "setPurchaseFails", "(J)V", {fails ? 1 : 0});
 }
 
+void setPurchaseSilent(bool silent) {
+  engine::jni::callStaticVoid(kControl, "setPurchaseSilent", "(J)V", {silent ? 1 : 0});
+}
+
 void setPurchaseAnswer(const std::string& answer) {
   engine::jni::callStaticVoid(kControl, "setPurchaseAnswer", "(Ljava/lang/String;)V", {answer});
 }

@@ -33,6 +33,7 @@ void setMissing(const std::string& method, bool missing = true);
 void setDelayMillis(int64_t millis);
 void setEcho(bool on);  // print each call to stdout (on by default)
 void setPurchaseFails(bool fails);
+void setPurchaseSilent(bool silent);  // the store never answers a purchase
 void setPurchaseAnswer(const std::string& answer);
 void setVideoAnswer(const std::string& answer);
 void setUserId(const std::string& id);

@@ -31,6 +31,7 @@ public final class HostControl {
     private static final List<Thread> answerThreads = new ArrayList<>();
     private static long delayMillis = 300;
     private static boolean purchaseFails = false;
+    private static boolean purchaseSilent = false;
     private static String purchaseAnswer = null;
     private static String videoAnswer = "VIDEO_PLAY_SUCC";
     private static String userId = "";
@@ -92,6 +93,9 @@ public final class HostControl {
         final boolean fails;
         final String answer;
         synchronized (HostControl.class) {
+            if (purchaseSilent) {
+                return;
+            }
             fails = purchaseFails;
             answer = purchaseAnswer != null ? purchaseAnswer : productId;
         }
@@ -145,6 +149,7 @@ public final class HostControl {
             missing.clear();
             delayMillis = 300;
             purchaseFails = false;
+            purchaseSilent = false;
             purchaseAnswer = null;
             videoAnswer = "VIDEO_PLAY_SUCC";
             userId = "";
@@ -198,6 +203,11 @@ public final class HostControl {
 
     public static synchronized void setPurchaseFails(long fails) {
         purchaseFails = fails != 0;
+    }
+
+    // A store that takes the request and never answers it.
+    public static synchronized void setPurchaseSilent(long silent) {
+        purchaseSilent = silent != 0;
     }
 
     // The text of a successful purchase; null answers the product id.
