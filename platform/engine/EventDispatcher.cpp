@@ -262,15 +262,18 @@ EventListenerKeyboard* EventListenerKeyboard::clone() {
 
 void Touch::setTouchInfo(int id, const Vec2& viewPoint, const Vec2& designPoint) {
   id_ = id;
-  viewLocation_ = viewPoint;
   if (!started_) {
     started_ = true;
     start_ = designPoint;
     previous_ = designPoint;
+    viewStart_ = viewPoint;
+    viewPrevious_ = viewPoint;
   } else {
     previous_ = location_;
+    viewPrevious_ = viewLocation_;
   }
   location_ = designPoint;
+  viewLocation_ = viewPoint;
 }
 
 }  // namespace engine

@@ -89,8 +89,13 @@ void Label::setMaxLineWidth(float width) {
   updateSize();
 }
 
+void Label::setLineSpacing(float spacing) {
+  lineSpacing_ = spacing;
+  updateSize();
+}
+
 void Label::updateSize() {
-  Size size = measure(text_, fontSize_);
+  Size size = measure(text_, fontSize_, lineSpacing_);
   if (maxLineWidth_ > 0 && size.width > maxLineWidth_) {
     int lines = static_cast<int>(size.width / maxLineWidth_) + 1;
     size = Size(maxLineWidth_, size.height * lines);
@@ -107,7 +112,9 @@ int Label::countCharacters(const std::string& text) {
   return count;
 }
 
-Size Label::measure(const std::string& text, float fontSize) {
+Size Label::measure(const std::string& text, float fontSize) { return measure(text, fontSize, 0.0f); }
+
+Size Label::measure(const std::string& text, float fontSize, float lineSpacing) {
   if (text.empty()) return Size::ZERO;
   int longest = 0;
   int lines = 1;
@@ -120,7 +127,8 @@ Size Label::measure(const std::string& text, float fontSize) {
     ++lines;
     start = end + 1;
   }
-  return Size(longest * fontSize * 0.5f, lines * fontSize);
+  const float height = lines * fontSize + static_cast<float>(lines - 1) * lineSpacing;
+  return Size(longest * fontSize * 0.5f, std::max(0.0f, height));
 }
 
 }  // namespace engine

@@ -65,10 +65,15 @@ class Label : public Node {
   void setMaxLineWidth(float width);
   float getMaxLineWidth() const { return maxLineWidth_; }
   void setLineHeight(float height) { lineHeight_ = height; }
+  // Extra space between lines (it may be negative); the size follows it.
+  void setLineSpacing(float spacing);
+  float getLineSpacing() const { return lineSpacing_; }
 
   // The size a text takes at a font size: half the size per character of the
   // longest line, the size per line. Shared with the text widgets.
   static Size measure(const std::string& text, float fontSize);
+  // The same with `lineSpacing` more between each two lines (never below 0).
+  static Size measure(const std::string& text, float fontSize, float lineSpacing);
   static int countCharacters(const std::string& text);
 
  protected:
@@ -82,6 +87,7 @@ class Label : public Node {
   Size dimensions_;
   float maxLineWidth_ = 0.0f;
   float lineHeight_ = 0.0f;
+  float lineSpacing_ = 0.0f;
   TextHAlignment hAlign_ = TextHAlignment::LEFT;
   TextVAlignment vAlign_ = TextVAlignment::TOP;
   Color4B textColor_ = Color4B::WHITE;

@@ -18,6 +18,8 @@ class Touch : public Ref {
   Vec2 getDelta() const { return location_ - previous_; }
   // View coordinates (frame pixels, origin top left).
   Vec2 getLocationInView() const { return viewLocation_; }
+  Vec2 getPreviousLocationInView() const { return viewPrevious_; }
+  Vec2 getStartLocationInView() const { return viewStart_; }
 
   void setTouchInfo(int id, const Vec2& viewPoint, const Vec2& designPoint);
 
@@ -27,6 +29,8 @@ class Touch : public Ref {
   Vec2 previous_;
   Vec2 start_;
   Vec2 viewLocation_;
+  Vec2 viewPrevious_;
+  Vec2 viewStart_;
   bool started_ = false;
 };
 

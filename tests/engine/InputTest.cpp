@@ -197,3 +197,38 @@ TEST_F(Input, ListenerMayRemoveItsNodesParentInsideItsCallback) {
 }
 
 }  // namespace
+
+namespace {
+
+// The play scene measures swipes in view space: the start and the previous
+// location in view points stay as the finger first and last touched.
+TEST_F(Input, TouchKeepsItsStartAndPreviousLocationInView) {
+  std::vector<Vec2> starts, previous, current;
+  Node* n = box("n", 0, 0);
+  auto* l = EventListenerTouchOneByOne::create();
+  l->onTouchBegan = [&](Touch* t, Event*) {
+    starts.push_back(t->getStartLocationInView());
+    previous.push_back(t->getPreviousLocationInView());
+    return true;
+  };
+  l->onTouchMoved = [&](Touch* t, Event*) {
+    starts.push_back(t->getStartLocationInView());
+    previous.push_back(t->getPreviousLocationInView());
+    current.push_back(t->getLocationInView());
+  };
+  Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(l, n);
+  test::touchDown(Vec2(10, 30));
+  test::touchMove(Vec2(15, 40));
+  test::touchMove(Vec2(25, 60));
+  test::touchUp(Vec2(25, 60));
+  EXPECT_EQ(starts, (std::vector<Vec2>{Vec2(10, 30), Vec2(10, 30), Vec2(10, 30)}));
+  EXPECT_EQ(previous, (std::vector<Vec2>{Vec2(10, 30), Vec2(10, 30), Vec2(15, 40)}));
+  EXPECT_EQ(current, (std::vector<Vec2>{Vec2(15, 40), Vec2(25, 60)}));
+  // The next touch starts afresh.
+  starts.clear();
+  test::touchDown(Vec2(300, 400));
+  EXPECT_EQ(starts, (std::vector<Vec2>{Vec2(300, 400)}));
+  test::touchUp(Vec2(300, 400));
+}
+
+}  // namespace

@@ -45,6 +45,8 @@ class Button : public Widget {
 
  protected:
   Button() = default;
+  Widget* createCloneInstance() const override;
+  void copySpecialProperties(const Widget* source) override;
 
   Picture normal_;
   Picture pressed_;

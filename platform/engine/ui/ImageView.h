@@ -27,6 +27,8 @@ class ImageView : public Widget {
 
  protected:
   ImageView() = default;
+  Widget* createCloneInstance() const override;
+  void copySpecialProperties(const Widget* source) override;
 
   Picture picture_;
   Rect textureRect_;

@@ -32,6 +32,8 @@ class Layout : public Widget {
 
  protected:
   Layout() = default;
+  Widget* createCloneInstance() const override;
+  void copySpecialProperties(const Widget* source) override;
 
   Type type_ = Type::ABSOLUTE;
   bool clipping_ = false;

@@ -37,6 +37,41 @@ void ListView::removeItem(ssize_t index) {
   doLayout();
 }
 
+Widget* ListView::takeItem(ssize_t index) {
+  if (index < 0 || index >= static_cast<ssize_t>(items_.size())) return nullptr;
+  Widget* item = items_[index];
+  item->retain();
+  item->autorelease();
+  items_.erase(items_.begin() + index);
+  inner_->removeChild(item, false);
+  doLayout();
+  return item;
+}
+
+void ListView::setPadding(float left, float top, float right, float bottom) {
+  padLeft_ = left;
+  padTop_ = top;
+  padRight_ = right;
+  padBottom_ = bottom;
+  doLayout();
+}
+void ListView::setLeftPadding(float padding) { setPadding(padding, padTop_, padRight_, padBottom_); }
+void ListView::setTopPadding(float padding) { setPadding(padLeft_, padding, padRight_, padBottom_); }
+void ListView::setRightPadding(float padding) { setPadding(padLeft_, padTop_, padding, padBottom_); }
+void ListView::setBottomPadding(float padding) { setPadding(padLeft_, padTop_, padRight_, padding); }
+
+void ListView::jumpToItem(ssize_t index, const Vec2& positionRatioInView, const Vec2& itemAnchorPoint) {
+  Widget* item = getItem(index);
+  if (!item) return;
+  const Size s(item->getContentSize().width * item->getScaleX(), item->getContentSize().height * item->getScaleY());
+  const Vec2 corner = item->getPosition() - Vec2(item->getAnchorPoint().x * s.width, item->getAnchorPoint().y * s.height);
+  const Vec2 itemPoint = corner + Vec2(itemAnchorPoint.x * s.width, itemAnchorPoint.y * s.height);
+  const Size& view = getContentSize();
+  const Vec2 viewPoint(positionRatioInView.x * view.width, positionRatioInView.y * view.height);
+  inner_->stopAllActions();
+  placeInner(viewPoint - itemPoint, false);
+}
+
 void ListView::removeLastItem() { removeItem(static_cast<ssize_t>(items_.size()) - 1); }
 
 void ListView::removeAllItems() {
@@ -97,10 +132,14 @@ void ListView::doLayout() {
     total += (horizontal ? s.width * items_[i]->getScaleX() : s.height * items_[i]->getScaleY());
     if (i + 1 < items_.size()) total += margin_;
   }
+  total += horizontal ? padLeft_ + padRight_ : padTop_ + padBottom_;
   Size inner = horizontal ? Size(std::max(total, view.width), view.height)
                           : Size(view.width, std::max(total, view.height));
   inner_->setContentSize(inner);
-  float cursor = horizontal ? 0 : inner.height;
+  // The items sit in the inner container less the padding.
+  const float left = padLeft_, right = inner.width - padRight_;
+  const float bottom = padBottom_, top = inner.height - padTop_;
+  float cursor = horizontal ? left : top;
   for (Widget* item : items_) {
     Size s(item->getContentSize().width * item->getScaleX(),
            item->getContentSize().height * item->getScaleY());
@@ -110,24 +149,23 @@ void ListView::doLayout() {
       p.x = cursor + a.x * s.width;
       cursor += s.width + margin_;
       switch (gravity_) {
-        case Gravity::TOP: p.y = inner.height - (1 - a.y) * s.height; break;
-        case Gravity::BOTTOM: p.y = a.y * s.height; break;
-        default: p.y = inner.height / 2 + (a.y - 0.5f) * s.height; break;
+        case Gravity::TOP: p.y = top - (1 - a.y) * s.height; break;
+        case Gravity::BOTTOM: p.y = bottom + a.y * s.height; break;
+        default: p.y = (bottom + top) / 2 + (a.y - 0.5f) * s.height; break;
       }
     } else {
       p.y = cursor - (1 - a.y) * s.height;
       cursor -= s.height + margin_;
       switch (gravity_) {
-        case Gravity::LEFT: p.x = a.x * s.width; break;
-        case Gravity::RIGHT: p.x = inner.width - (1 - a.x) * s.width; break;
-        default: p.x = inner.width / 2 + (a.x - 0.5f) * s.width; break;
+        case Gravity::LEFT: p.x = left + a.x * s.width; break;
+        case Gravity::RIGHT: p.x = right - (1 - a.x) * s.width; break;
+        default: p.x = (left + right) / 2 + (a.x - 0.5f) * s.width; break;
       }
     }
     item->setPosition(p);
   }
   // Keep the first item in sight at the top (or the left).
-  inner_->setPosition(clampInner(horizontal ? Vec2(inner_->getPositionX(), 0)
-                                            : Vec2(0, view.height - inner.height)));
+  placeInner(horizontal ? Vec2(inner_->getPositionX(), 0) : Vec2(0, view.height - inner.height), false);
 }
 
 }  // namespace engine::ui

@@ -28,6 +28,8 @@ class LoadingBar : public Widget {
 
  protected:
   LoadingBar() = default;
+  Widget* createCloneInstance() const override;
+  void copySpecialProperties(const Widget* source) override;
 
   Picture picture_;
   float percent_ = 100.0f;

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
-#include "engine/MoveTo.h"
+#include "engine/ActionInterval.h"
+#include "engine/CallFunc.h"
+#include "engine/Sequence.h"
 #include "engine/Touch.h"
 
 namespace engine::ui {
@@ -11,6 +13,37 @@ namespace engine::ui {
 namespace {
 constexpr int kScrollActionTag = 0x5C0;
 }
+
+// An animated scroll: runs on the inner container and moves it through the
+// view, so that the view's listener hears every step.
+class AutoScroll : public ActionInterval {
+ public:
+  static AutoScroll* create(float duration, ScrollView* view, const Vec2& end) {
+    auto* action = new (std::nothrow) AutoScroll();
+    if (!action || !action->initWithDuration(duration)) {
+      delete action;
+      return nullptr;
+    }
+    action->view_ = view;
+    action->end_ = end;
+    action->autorelease();
+    return action;
+  }
+  void startWithTarget(Node* target) override {
+    ActionInterval::startWithTarget(target);
+    start_ = target->getPosition();
+  }
+  // The action dies with the inner container, which the view owns.
+  void update(float t) override { view_->placeInner(start_ + (end_ - start_) * t, true); }
+  AutoScroll* clone() const override { return create(getDuration(), view_, end_); }
+  ActionInterval* reverse() const override { return nullptr; }
+
+ private:
+  AutoScroll() = default;
+  ScrollView* view_ = nullptr;
+  Vec2 start_;
+  Vec2 end_;
+};
 
 ScrollView* ScrollView::create() {
   ScrollView* view = new (std::nothrow) ScrollView();
@@ -45,13 +78,28 @@ void ScrollView::setInnerContainerSize(const Size& size) {
   Size inner(std::max(size.width, view.width), std::max(size.height, view.height));
   inner_->setContentSize(inner);
   // The top of the content stays at the top of the view.
-  inner_->setPosition(clampInner(Vec2(inner_->getPositionX(), view.height - inner.height)));
+  placeInner(Vec2(inner_->getPositionX(), view.height - inner.height), false);
 }
 
 const Size& ScrollView::getInnerContainerSize() const { return inner_->getContentSize(); }
 
-void ScrollView::setInnerContainerPosition(const Vec2& position) {
-  inner_->setPosition(clampInner(position));
+void ScrollView::setInnerContainerPosition(const Vec2& position) { placeInner(position, false); }
+
+void ScrollView::placeInner(const Vec2& position, bool scrolling) {
+  const Vec2 target = clampInner(position);
+  if (target == inner_->getPosition()) return;
+  inner_->setPosition(target);
+  // The listener may remove the view; it stays alive to the last event.
+  retain();
+  dispatchEvent(EventType::CONTAINER_MOVED);
+  if (scrolling) dispatchEvent(EventType::SCROLLING);
+  release();
+}
+
+void ScrollView::dispatchEvent(EventType type) {
+  if (!eventCallback_) return;
+  auto callback = eventCallback_;
+  callback(this, type);
 }
 
 const Vec2& ScrollView::getInnerContainerPosition() const { return inner_->getPosition(); }
@@ -100,10 +148,11 @@ void ScrollView::moveInnerTo(const Vec2& position, float time) {
   inner_->stopActionByTag(kScrollActionTag);
   Vec2 target = clampInner(position);
   if (time <= 0) {
-    inner_->setPosition(target);
+    placeInner(target, false);
     return;
   }
-  Action* move = MoveTo::create(time, target);
+  Action* move = Sequence::create(AutoScroll::create(time, this, target),
+                                  CallFunc::create([this] { dispatchEvent(EventType::AUTOSCROLL_ENDED); }), nullptr);
   move->setTag(kScrollActionTag);
   inner_->runAction(move);
 }
@@ -130,19 +179,51 @@ void ScrollView::scrollToPercentHorizontal(float percent, float time, bool) {
 bool ScrollView::onTouchBegan(Touch* touch, Event* event) {
   if (!Layout::onTouchBegan(touch, event)) return false;
   inner_->stopActionByTag(kScrollActionTag);
+  dragging_ = false;
   return true;
 }
 
+void ScrollView::onTouchEnded(Touch* touch, Event* event) {
+  retain();
+  Layout::onTouchEnded(touch, event);
+  endDrag();
+  release();
+}
+
+void ScrollView::onTouchCancelled(Touch* touch, Event* event) {
+  retain();
+  Layout::onTouchCancelled(touch, event);
+  endDrag();
+  release();
+}
+
+void ScrollView::endDrag() {
+  if (!dragging_) return;
+  dragging_ = false;
+  dispatchEvent(EventType::SCROLLING_ENDED);
+}
+
 void ScrollView::onTouchMoved(Touch* touch, Event* event) {
+  retain();
   Layout::onTouchMoved(touch, event);
+  drag(touch);
+  release();
+}
+
+void ScrollView::drag(Touch* touch) {
   Vec2 delta = touch->getDelta();
   if (direction_ == Direction::VERTICAL) delta.x = 0;
   if (direction_ == Direction::HORIZONTAL) delta.y = 0;
-  if (direction_ == Direction::NONE) return;
+  if (direction_ == Direction::NONE || !getParent()) return;
   // The drag moves in world units; the inner container lives in ours.
   Vec2 local = convertToNodeSpace(touch->getLocation()) -
                convertToNodeSpace(touch->getLocation() - delta);
-  setInnerContainerPosition(inner_->getPosition() + local);
+  if (local == Vec2::ZERO) return;
+  if (!dragging_) {
+    dragging_ = true;
+    dispatchEvent(EventType::SCROLLING_BEGAN);
+  }
+  placeInner(inner_->getPosition() + local, true);
 }
 
 }  // namespace engine::ui

@@ -2,6 +2,8 @@
 // inside the view, by dragging or by the jump and scroll calls.
 #pragma once
 
+#include <functional>
+
 #include "engine/ui/Layout.h"
 
 namespace engine::ui {
@@ -9,6 +11,24 @@ namespace engine::ui {
 class ScrollView : public Layout {
  public:
   enum class Direction { NONE, VERTICAL, HORIZONTAL, BOTH };
+  // Event codes as the screens compare them (scrolling 4, container moved
+  // 9, auto-scroll ended 12).
+  enum class EventType {
+    SCROLL_TO_TOP = 0,
+    SCROLL_TO_BOTTOM = 1,
+    SCROLL_TO_LEFT = 2,
+    SCROLL_TO_RIGHT = 3,
+    SCROLLING = 4,
+    BOUNCE_TOP = 5,
+    BOUNCE_BOTTOM = 6,
+    BOUNCE_LEFT = 7,
+    BOUNCE_RIGHT = 8,
+    CONTAINER_MOVED = 9,
+    SCROLLING_BEGAN = 10,
+    SCROLLING_ENDED = 11,
+    AUTOSCROLL_ENDED = 12,
+  };
+  using ccScrollViewCallback = std::function<void(Ref*, EventType)>;
 
   static ScrollView* create();
   bool init() override;
@@ -52,6 +72,12 @@ class ScrollView : public Layout {
   void scrollToPercentVertical(float percent, float time, bool attenuated);
   void scrollToPercentHorizontal(float percent, float time, bool attenuated);
 
+  // Told of every move of the inner container: CONTAINER_MOVED for each
+  // move, then SCROLLING when a drag or an animated scroll made it;
+  // SCROLLING_BEGAN and SCROLLING_ENDED around a drag; AUTOSCROLL_ENDED when
+  // an animated scroll arrives. The listener may remove the view.
+  void addEventListener(const ccScrollViewCallback& callback) { eventCallback_ = callback; }
+
   void setBounceEnabled(bool on) { bounce_ = on; }
   bool isBounceEnabled() const { return bounce_; }
   void setInertiaScrollEnabled(bool on) { inertia_ = on; }
@@ -61,19 +87,33 @@ class ScrollView : public Layout {
 
  protected:
   ScrollView() = default;
+  Widget* createCloneInstance() const override;
+  void copySpecialProperties(const Widget* source) override;
+  void copyClonedChildren(const Widget* source) override;
 
   bool onTouchBegan(Touch* touch, Event* event) override;
   void onTouchMoved(Touch* touch, Event* event) override;
+  void onTouchEnded(Touch* touch, Event* event) override;
+  void onTouchCancelled(Touch* touch, Event* event) override;
   Vec2 clampInner(const Vec2& position) const;
   float verticalFor(float percent) const;
   float horizontalFor(float percent) const;
   void moveInnerTo(const Vec2& position, float time);
+  // Moves the inner container (clamped) and tells the listener when it
+  // moved; `scrolling` for drags and animated scrolls.
+  void placeInner(const Vec2& position, bool scrolling);
+  void drag(Touch* touch);
+  void endDrag();
+  void dispatchEvent(EventType type);
+  friend class AutoScroll;
 
   Layout* inner_ = nullptr;
   Direction direction_ = Direction::VERTICAL;
   bool bounce_ = false;
   bool inertia_ = true;
   bool scrollBar_ = true;
+  bool dragging_ = false;
+  ccScrollViewCallback eventCallback_;
 };
 
 }  // namespace engine::ui

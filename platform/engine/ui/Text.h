@@ -37,6 +37,8 @@ class Text : public Widget {
 
  protected:
   Text() = default;
+  Widget* createCloneInstance() const override;
+  void copySpecialProperties(const Widget* source) override;
   void updateSize();
 
   std::string text_;

@@ -32,7 +32,12 @@ bool TextBMFont::init() { return Widget::init(); }
 
 void TextBMFont::setString(const std::string& text) {
   text_ = text;
-  adaptSizeTo(Label::measure(text_, kEstimateSize));
+  adaptSizeTo(Label::measure(text_, kEstimateSize, lineSpacing_));
+}
+
+void TextBMFont::setLineSpacing(float spacing) {
+  lineSpacing_ = spacing;
+  adaptSizeTo(Label::measure(text_, kEstimateSize, lineSpacing_));
 }
 
 int TextBMFont::getStringLength() const { return Label::countCharacters(text_); }

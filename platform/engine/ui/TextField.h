@@ -53,6 +53,8 @@ class TextField : public Widget {
 
  protected:
   TextField() = default;
+  Widget* createCloneInstance() const override;
+  void copySpecialProperties(const Widget* source) override;
   void onTouchEnded(Touch* touch, Event* event) override;
   void fire(EventType type);
 

@@ -63,6 +63,12 @@ class Widget : public Node {
   void setContentSize(const Size& size) override;
   void onEnter() override;
 
+  // A deep copy for list templates: the same kind with its fields, pictures
+  // and touch and click callbacks, and copies of its children (widgets by
+  // their own clone, sprites with their pictures, other nodes as plain
+  // nodes with their fields). Autoreleased and not yet added anywhere.
+  Widget* clone() const;
+
   // A picture a widget shows: a file or a sprite frame, held while shown.
   class Picture {
    public:
@@ -77,6 +83,8 @@ class Widget : public Node {
     TextureResType type() const { return type_; }
     bool loaded() const { return texture_ != nullptr || frame_ != nullptr; }
     Size size() const;
+    // Holds what `other` holds (found or not) under its name.
+    void copyFrom(const Picture& other);
 
    private:
     std::string name_;
@@ -96,6 +104,13 @@ class Widget : public Node {
   virtual void onPressStateChanged() {}
   // A size from a picture, unless the widget was sized explicitly.
   void adaptSizeTo(const Size& pictureSize);
+
+  // The three steps of clone(): a fresh widget of this kind (each kind
+  // overrides it), the fields of this kind copied from a source of the same
+  // kind, and copies of the source's children added.
+  virtual Widget* createCloneInstance() const;
+  virtual void copySpecialProperties(const Widget* source);
+  virtual void copyClonedChildren(const Widget* source);
 
   bool enabled_ = true;
   bool bright_ = true;
