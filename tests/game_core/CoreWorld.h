@@ -9,6 +9,8 @@
 
 #include "board/LevelMap.h"
 #include "engine/Engine.h"
+#include "engine/SkeletonData.h"
+#include "engine/SpriteFrameCache.h"
 #include "game/LayerGame.h"
 #include "game/PanelGame.h"
 #include "startup/StartupWorld.h"
@@ -22,12 +24,21 @@ class CoreWorld : public startuptest::StartupWorld {
     StartupWorld::SetUp();
     g->visible_size = engine::Size(720, 1280);
     scene_ = runEmptyScene();
+    auto* frames = engine::SpriteFrameCache::getInstance();
+    for (const char* sheet : {"pic/board/board_symbols.plist", "pic/board/board_layers.plist",
+                              "pic/board/board_map.plist", "pic/hetu/hetu_particle.plist"})
+      frames->addSpriteFramesWithFile(sheet);
+    skeleton_ = engine::SkeletonData::createFromFile("spine/spine_symbol.json", "spine/spine_symbol.atlas");
+    g->skeleton_symbol = skeleton_;
   }
   void TearDown() override {
     // The play scene stops the panel's actions before it deletes the board.
     if (board_ != nullptr && board_->panelNode != nullptr) board_->panelNode->stopAllActions();
     delete board_;
     board_ = nullptr;
+    g->skeleton_symbol = nullptr;
+    if (skeleton_ != nullptr) skeleton_->release();
+    skeleton_ = nullptr;
     StartupWorld::TearDown();
   }
 
@@ -60,6 +71,7 @@ class CoreWorld : public startuptest::StartupWorld {
   LayerGame* layer_ = nullptr;
   engine::Node* panel_ = nullptr;
   PanelGame* board_ = nullptr;
+  engine::SkeletonData* skeleton_ = nullptr;
 };
 
 }  // namespace coretest
