@@ -85,6 +85,8 @@ class DialogPhotoCollect : public DialogBase, public DialogListener {
   engine::Node* of_single_photo() const;
   engine::Node* of_bottom_child(const std::string& name) const;
   void of_place_piece(engine::Sprite* piece);
+  // The photo's introduction under the complete picture.
+  void of_show_introduction(engine::Node* single, int32_t id);
   void of_make_award(const char* award);
 
   // Particles in the air; each landing pays its own box.
