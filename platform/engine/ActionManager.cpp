@@ -107,6 +107,13 @@ size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) cons
   return n;
 }
 
+std::vector<Action*> ActionManager::getActionsOfTarget(const Node* target) const {
+  std::vector<Action*> found;
+  for (const Entry& e : entries_)
+    if (e.action && e.target == target) found.push_back(e.action);
+  return found;
+}
+
 size_t ActionManager::getNumberOfRunningActions() const {
   size_t n = 0;
   for (const Entry& e : entries_)

@@ -27,6 +27,8 @@ class ActionManager {
   void removeAllActions();
   Action* getActionByTag(int tag, const Node* target) const;
   size_t getNumberOfRunningActionsInTarget(const Node* target) const;
+  // The target's running actions, oldest first.
+  std::vector<Action*> getActionsOfTarget(const Node* target) const;
   size_t getNumberOfRunningActions() const;
 
   // Called by the director at the start of each frame.

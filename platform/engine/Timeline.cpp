@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ActionManager.h"
+#include "engine/Director.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -17,6 +19,22 @@ Timeline* Timeline::create() {
   Timeline* timeline = new (std::nothrow) Timeline();
   if (timeline) timeline->autorelease();
   return timeline;
+}
+
+Timeline* Timeline::getRunningTimeline(const Node* node) {
+  if (!node) return nullptr;
+  std::vector<Action*> actions = Director::getInstance()->getActionManager()->getActionsOfTarget(node);
+  for (auto it = actions.rbegin(); it != actions.rend(); ++it)
+    if (auto* timeline = dynamic_cast<Timeline*>(*it)) return timeline;
+  return nullptr;
+}
+
+// Two timelines on one node would fight over its frames.
+void Timeline::startWithTarget(Node* target) {
+  Action::startWithTarget(target);
+  ActionManager* manager = Director::getInstance()->getActionManager();
+  for (Action* other : manager->getActionsOfTarget(target))
+    if (other != this && dynamic_cast<Timeline*>(other)) manager->removeAction(other);
 }
 
 void Timeline::setDuration(int frames) {
@@ -50,6 +68,7 @@ void Timeline::gotoFrameAndPlay(int start, int end, bool loop) {
   elapsed_ = 0.0;
   loop_ = loop;
   playing_ = true;
+  finished_ = false;
   ++generation_;
 }
 
@@ -68,6 +87,7 @@ void Timeline::gotoFrameAndPause(int frame) {
   firedThrough_ = current_;
   elapsed_ = 0.0;
   playing_ = false;
+  finished_ = false;
   ++generation_;
 }
 
@@ -110,7 +130,10 @@ void Timeline::step(float dt) {
     fireEventsThrough(end_);
     if (generation != generation_) break;
     bool loop = loop_;
-    if (!loop) playing_ = false;
+    if (!loop) {
+      playing_ = false;
+      finished_ = true;
+    }
     if (lastFrame_) {
       auto callback = lastFrame_;
       callback();

@@ -1,6 +1,8 @@
 // A scene file's timeline as an action: frames at 60 a second, played once or
 // looped over a range, paused on a frame, with last-frame and event callbacks.
-// It never finishes on its own: a single play stays on its end frame.
+// A node runs one timeline at a time: a timeline started on it stops the one
+// before. A single play that reached its end leaves the running list (the
+// node keeps its end frame); a looped, paused or not yet played one stays.
 #pragma once
 
 #include <functional>
@@ -28,6 +30,8 @@ class Timeline : public Action {
 
   // An empty timeline of length 0.
   static Timeline* create();
+  // The timeline running on the node (the newest), or null.
+  static Timeline* getRunningTimeline(const Node* node);
 
   // Length in frames; the last frame is `duration`.
   void setDuration(int frames);
@@ -66,7 +70,9 @@ class Timeline : public Action {
   }
   void clearFrameEventCallFunc() { frameEvent_ = nullptr; }
 
-  bool isDone() const override { return false; }
+  // True once a single play has reached its end.
+  bool isDone() const override { return finished_ && !playing_; }
+  void startWithTarget(Node* target) override;
   void step(float dt) override;
   Timeline* clone() const override;
   Timeline* reverse() const override { return nullptr; }
@@ -90,6 +96,7 @@ class Timeline : public Action {
   double elapsed_ = 0.0;
   bool playing_ = false;
   bool loop_ = false;
+  bool finished_ = false;
   // Changes with every goto or play, so a step notices a callback that
   // restarted the timeline.
   unsigned generation_ = 0;

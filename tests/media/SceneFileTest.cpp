@@ -1,6 +1,7 @@
 // Scene files: node trees, their kinds and fields, malformed files, and
 // timelines played on nodes.
 #include "MediaFixture.h"
+#include "engine/DelayTime.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Layer.h"
@@ -244,14 +245,20 @@ class TimelineTest : public SceneFileTest {
     scene->addChild(node);
     timeline = SceneFile::createTimeline("media/dialog.csb");  // another file's timeline
     ASSERT_NE(timeline, nullptr);
+    // Held here: a finished single play leaves the node's actions.
+    timeline->retain();
     node->runAction(timeline);
+  }
+  void TearDown() override {
+    if (timeline) timeline->release();
+    SceneFileTest::TearDown();
   }
   engine::Scene* scene = nullptr;
   Node* node = nullptr;
   Timeline* timeline = nullptr;
 };
 
-TEST_F(TimelineTest, PlaysOnceToTheEndAndStaysThere) {
+TEST_F(TimelineTest, PlaysOnceToTheEndAndHoldsItsLastFrame) {
   int lastFrames = 0;
   std::vector<std::pair<std::string, int>> events;
   timeline->setLastFrameCallFunc([&] { ++lastFrames; });
@@ -270,7 +277,8 @@ TEST_F(TimelineTest, PlaysOnceToTheEndAndStaysThere) {
   engine::test::advance(1.0);
   EXPECT_EQ(lastFrames, 1);
   EXPECT_EQ(timeline->getCurrentFrame(), 60);
-  EXPECT_EQ(node->getNumberOfRunningActions(), 1u);  // it stays on the node
+  EXPECT_EQ(node->getNumberOfRunningActions(), 0u);  // it left the running list
+  EXPECT_EQ(Timeline::getRunningTimeline(node), nullptr);
   EXPECT_EQ(events, (std::vector<std::pair<std::string, int>>{{"sound", 10}, {"gone", 50}}));
 }
 
@@ -329,15 +337,63 @@ TEST_F(TimelineTest, AnEmptyTimelineEndsAtItsFirstStep) {
   writeFile("plain.csb", "{\"node\": {}}");
   Timeline* empty = SceneFile::createTimeline(writable() + "plain.csb");
   ASSERT_NE(empty, nullptr);
+  empty->retain();
   int lastFrames = 0;
   empty->setLastFrameCallFunc([&] { ++lastFrames; });
   node->runAction(empty);
   empty->gotoFrameAndPlay(0, false);
   engine::test::frame();
   EXPECT_EQ(lastFrames, 1);
+  EXPECT_EQ(Timeline::getRunningTimeline(node), nullptr);  // done, and the first was replaced
+  node->runAction(empty);
   empty->gotoFrameAndPlay(0, true);
   engine::test::frames(3);
   EXPECT_EQ(lastFrames, 4);  // once a frame, never a spin
+  empty->release();
+}
+
+// The newest timeline on a node is the running one; starting another stops
+// the one before, so that two never fight over the frames.
+TEST_F(TimelineTest, ANewTimelineOnANodeStopsThePreviousOne) {
+  EXPECT_EQ(Timeline::getRunningTimeline(node), timeline);
+  EXPECT_EQ(Timeline::getRunningTimeline(nullptr), nullptr);
+  EXPECT_EQ(Timeline::getRunningTimeline(scene), nullptr);
+  int firstEnds = 0;
+  timeline->setLastFrameCallFunc([&] { ++firstEnds; });
+  timeline->gotoFrameAndPlay(0, true);
+  engine::test::advance(0.25);
+  Timeline* second = SceneFile::createTimeline("media/dialog.csb");
+  ASSERT_NE(second, nullptr);
+  node->runAction(engine::DelayTime::create(5.0f));  // other actions stay
+  node->runAction(second);
+  second->gotoFrameAndPlay(10, 20, false);
+  EXPECT_EQ(Timeline::getRunningTimeline(node), second);
+  EXPECT_EQ(node->getNumberOfRunningActions(), 2u);
+  const int frozen = timeline->getCurrentFrame();
+  engine::test::advance(2.0);
+  EXPECT_EQ(timeline->getCurrentFrame(), frozen);
+  EXPECT_EQ(firstEnds, 0);
+  // The second, a single play, has ended and left; the delay runs on.
+  EXPECT_EQ(Timeline::getRunningTimeline(node), nullptr);
+  EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+}
+
+// Looped, paused and not yet played timelines stay on the node.
+TEST_F(TimelineTest, OnlyAFinishedSinglePlayLeaves) {
+  timeline->gotoFrameAndPlay(0, true);
+  engine::test::advance(3.0);
+  EXPECT_EQ(Timeline::getRunningTimeline(node), timeline);
+  timeline->gotoFrameAndPause(30);
+  engine::test::advance(3.0);
+  EXPECT_EQ(Timeline::getRunningTimeline(node), timeline);
+  timeline->gotoFrameAndPlay(0, 10, false);
+  timeline->pause();
+  engine::test::advance(3.0);
+  EXPECT_EQ(Timeline::getRunningTimeline(node), timeline);
+  timeline->resume();
+  engine::test::advance(10.0 / 60.0);
+  EXPECT_EQ(timeline->getCurrentFrame(), 10);
+  EXPECT_EQ(Timeline::getRunningTimeline(node), nullptr);
 }
 
 }  // namespace

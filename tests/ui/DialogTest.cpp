@@ -28,9 +28,7 @@ class TestDialog : public DialogBase {
     closeCsb = file;
     closeStartFrame = 100;
   }
-  Timeline* timeline() const {
-    return closeNode ? dynamic_cast<Timeline*>(closeNode->getActionByTag(Action::INVALID_TAG)) : nullptr;
-  }
+  Timeline* timeline() const { return Timeline::getRunningTimeline(closeNode); }
 
   static inline std::string file = kDialogFile;
   DialogListener* sawListener = reinterpret_cast<DialogListener*>(1);
@@ -98,10 +96,13 @@ TEST_F(Dialogs, OpensCentredAndPlaysToItsEndFrame) {
 
   Timeline* timeline = dialog->timeline();
   ASSERT_NE(timeline, nullptr);
+  timeline->retain();  // a finished single play leaves the node
   frames(40);
   EXPECT_EQ(timeline->getCurrentFrame(), 40);
   frames(60);
   EXPECT_EQ(timeline->getCurrentFrame(), 80);  // the closing frames do not play on open
+  EXPECT_EQ(dialog->timeline(), nullptr);
+  timeline->release();
 }
 
 TEST_F(Dialogs, CloseReplaysFromCloseStartThenRemoves) {
@@ -118,7 +119,8 @@ TEST_F(Dialogs, CloseReplaysFromCloseStartThenRemoves) {
   // Frames 100 to 130 take 30 frames; the opening never ran past 80.
   frames(29);
   EXPECT_TRUE(onLayer(dialog));
-  EXPECT_EQ(dialog->timeline()->getCurrentFrame(), 80);
+  ASSERT_NE(dialog->timeline(), nullptr);
+  EXPECT_EQ(dialog->timeline()->getCurrentFrame(), 129);
   frames(2);
   EXPECT_FALSE(onLayer(dialog));
   EXPECT_EQ(listener.got, std::vector<DialogAction>{DialogAction::cancel_start});

@@ -44,7 +44,8 @@ TEST_F(PUIMovie, OnceRetainAndLoopedMovies) {
   frames(120);
   EXPECT_TRUE(onLayer(kept));
   EXPECT_TRUE(onLayer(looped));
-  EXPECT_EQ(kept->getNumberOfRunningActions(), 1u);
+  // The kept movie holds its last frame with its timeline done; the loop runs on.
+  EXPECT_EQ(kept->getNumberOfRunningActions(), 0u);
   EXPECT_EQ(looped->getNumberOfRunningActions(), 1u);
 }
 
