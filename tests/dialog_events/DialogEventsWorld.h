@@ -115,6 +115,16 @@ class DialogEventsTest : public candytest::HostTest {
       if (auto* typed = dynamic_cast<T*>(child)) out.push_back(typed);
     return out;
   }
+  // A dialog without a factory, opened the way the play scene and the bar do:
+  // created, then given its listener and parent and added.
+  template <class T>
+  T* openDirect(DialogListener* listener, int z) {
+    T* dialog = T::create();
+    dialog->listener = listener;
+    dialog->parent = layer;
+    layer->addChild(dialog, z);
+    return dialog;
+  }
   bool onLayer(engine::Node* node) const {
     for (engine::Node* child : layer->getChildren())
       if (child == node) return true;

@@ -17,12 +17,7 @@ class TreasureDialogs : public DialogEventsTest {
     g->treasure_task->of_start();
     g->treasure_task->streak = streak;
   }
-  DialogTreasureShow* openLadder() {
-    DialogTreasureShow* ladder = DialogTreasureShow::create();
-    ladder->parent = layer;
-    layer->addChild(ladder, 999);
-    return ladder;
-  }
+  DialogTreasureShow* openLadder() { return openDirect<DialogTreasureShow>(nullptr, 999); }
 };
 
 TEST_F(TreasureDialogs, LadderEnablesBoxesFromTheStageAndStepsUpToTheStreak) {
