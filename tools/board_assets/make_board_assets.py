@@ -35,18 +35,13 @@ def write(path, data):
 
 def sheet(path, picture, names):
     """A sprite sheet whose frames all show the same 4 x 4 corner of its picture
-    at the untrimmed size 128 x 128: the first name is the frame, the rest its aliases."""
-    names = list(dict.fromkeys(names))
-    aliases = "".join("        <string>%s</string>\n" % n for n in names[1:])
+    at the untrimmed size 128 x 128."""
+    frames = "".join("    <key>%s</key><dict><key>frame</key><string>{{0,0},{4,4}}</string>"
+                     "<key>sourceSize</key><string>{128,128}</string></dict>\n" % n for n in dict.fromkeys(names))
     text = ('<?xml version="1.0" encoding="UTF-8"?>\n<plist version="1.0">\n<dict>\n'
-            "  <key>frames</key>\n  <dict>\n"
-            "    <key>%s</key>\n    <dict>\n"
-            "      <key>textureRect</key><string>{{0,0},{4,4}}</string>\n"
-            "      <key>spriteSourceSize</key><string>{128,128}</string>\n"
-            "      <key>aliases</key>\n      <array>\n%s      </array>\n"
-            "    </dict>\n  </dict>\n"
+            "  <key>frames</key>\n  <dict>\n%s  </dict>\n"
             "  <key>metadata</key>\n  <dict>\n    <key>textureFileName</key><string>%s</string>\n  </dict>\n"
-            "</dict>\n</plist>\n") % (names[0], aliases, os.path.basename(picture))
+            "</dict>\n</plist>\n") % (frames, os.path.basename(picture))
     write(path, text)
     png(picture)
 
@@ -133,7 +128,8 @@ scene(S + "cakebomb/cakebomb_b.csb",
       [plain("node_angle%d" % i, [sprite("sp_layer%d" % j) for j in range(1, 7)]) for i in range(4)])
 for c in range(6):
     for s in range(1, 4):
-        scene(S + "factory_%d_%d.csb" % (c, s))
+        # The child names the stage, so a test can tell the files apart.
+        scene(S + "factory_%d_%d.csb" % (c, s), [sprite("sp_factory_%d_%d" % (c, s))])
 scene(S + "symbol_stone_40_node.csb", [plain("node_tool"), plain("node_frame"), plain("node_bar")])
 scene(S + "symbol_baomihua.csb", [sprite("sp_baomihua%d" % i) for i in range(1, 6)])
 scene(S + "symbol_covering_top.csb",
