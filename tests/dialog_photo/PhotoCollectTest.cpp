@@ -112,6 +112,39 @@ TEST_F(PhotoCollect, ListsUnlockedPhotosAndShowsTheLastOne) {
   EXPECT_FALSE(find(dialog, "node_bottom_container")->isVisible());
 }
 
+TEST_F(PhotoCollect, OpensScrolledToTheCurrentPhoto) {
+  setProgress({{1, states(1, 0)}, {2, states(1, 0)}, {3, states(1, 0)}, {101, states(1, 0)},
+               {102, states(1, 0)}, {103, states(1, 0)}, {104, states(1, 0)}});
+  DialogPhotoCollect* dialog = open();
+  auto* list = dynamic_cast<ui::ListView*>(find(dialog, "listview_top"));
+  ASSERT_EQ(list->getItems().size(), 8u);
+  EXPECT_FLOAT_EQ(list->getLeftPadding(), 30.0f);
+  EXPECT_FLOAT_EQ(list->getRightPadding(), 30.0f);
+  EXPECT_FALSE(list->isScrollBarEnabled());
+  // Photo 104 (the seventh item) is centred as far as the content allows,
+  // which is its right end.
+  const float inner = list->getInnerContainerSize().width;
+  EXPECT_GT(inner, list->getContentSize().width);
+  EXPECT_FLOAT_EQ(list->getInnerContainerPosition().x, list->getContentSize().width - inner);
+  EXPECT_EQ(dialog->currentPhoto, 104);
+}
+
+TEST_F(PhotoCollect, APhotoWithoutSixteenStatesLeavesTheMiddleEmpty) {
+  setProgress({{1, states(3, 1)}});
+  g->photo_task->photos[1].pieces.resize(15);
+  engine::logcapture::clear();
+  DialogPhotoCollect* dialog = open();
+  EXPECT_EQ(find(dialog, "node_middle_container")->getChildrenCount(), 0u);
+  int errors = 0;
+  for (const std::string& line : engine::logcapture::lines())
+    errors += line.find("[photo_collect_error]") != std::string::npos &&
+              line.find("of_init_single_photo") != std::string::npos;
+  EXPECT_EQ(errors, 1);
+  // The bar still shows what the photo task counts.
+  EXPECT_TRUE(find(dialog, "node_bottom_container")->isVisible());
+  EXPECT_EQ(text(dialog, "fnt_progress"), "3/16");
+}
+
 TEST_F(PhotoCollect, ProgressShowsWholePercentsAndEarnedBoxes) {
   struct Case {
     int placed;

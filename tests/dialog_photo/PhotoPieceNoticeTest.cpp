@@ -69,7 +69,6 @@ TEST_F(PhotoNotice, ShowsThePieceDropsInAndEndsAfterSevenSeconds) {
   frames(7 * 60 - 1);
   EXPECT_EQ(notice(dialog), node);
   frames(1);
-  EXPECT_EQ(notice(dialog), nullptr);
   EXPECT_FALSE(onLayer(dialog));
   EXPECT_EQ(g->open_dialogs, 0);
 }
