@@ -7,6 +7,7 @@
 #include "engine/ActionManager.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/Node.h"
 
 namespace engine {
 
@@ -37,6 +38,23 @@ void Timeline::startWithTarget(Node* target) {
     if (other != this && dynamic_cast<Timeline*>(other)) manager->removeAction(other);
 }
 
+Timeline::~Timeline() {
+  if (home_) home_->release();
+}
+
+void Timeline::stop() {
+  if (finished_ && target_) safeAssign(home_, target_);
+  Action::stop();
+}
+
+void Timeline::returnHome() {
+  if (target_ || !home_) return;
+  Node* node = home_;
+  home_ = nullptr;
+  node->runAction(this);
+  node->release();
+}
+
 void Timeline::setDuration(int frames) {
   duration_ = std::max(0, frames);
   start_ = clampFrame(start_);
@@ -61,6 +79,7 @@ void Timeline::gotoFrameAndPlay(int start) { gotoFrameAndPlay(start, duration_, 
 void Timeline::gotoFrameAndPlay(int start, bool loop) { gotoFrameAndPlay(start, duration_, loop); }
 
 void Timeline::gotoFrameAndPlay(int start, int end, bool loop) {
+  returnHome();
   start_ = clampFrame(start);
   end_ = std::max(start_, clampFrame(end));
   current_ = start_;
@@ -83,6 +102,7 @@ bool Timeline::play(const std::string& rangeName, bool loop) {
 }
 
 void Timeline::gotoFrameAndPause(int frame) {
+  returnHome();
   current_ = clampFrame(frame);
   firedThrough_ = current_;
   elapsed_ = 0.0;

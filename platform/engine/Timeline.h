@@ -3,6 +3,8 @@
 // A node runs one timeline at a time: a timeline started on it stops the one
 // before. A single play that reached its end leaves the running list (the
 // node keeps its end frame); a looped, paused or not yet played one stays.
+// A timeline that left its node that way goes back to it when played or set
+// to a frame again.
 #pragma once
 
 #include <functional>
@@ -73,7 +75,9 @@ class Timeline : public Action {
   // True once a single play has reached its end.
   bool isDone() const override { return finished_ && !playing_; }
   void startWithTarget(Node* target) override;
+  void stop() override;
   void step(float dt) override;
+  ~Timeline() override;
   Timeline* clone() const override;
   Timeline* reverse() const override { return nullptr; }
 
@@ -82,6 +86,8 @@ class Timeline : public Action {
 
  private:
   int clampFrame(int frame) const;
+  // Back on the node it finished on, when it left it.
+  void returnHome();
   void fireEventsThrough(int frame);
 
   int duration_ = 0;
@@ -97,6 +103,8 @@ class Timeline : public Action {
   bool playing_ = false;
   bool loop_ = false;
   bool finished_ = false;
+  // The node a finished play left (retained until it returns or dies).
+  Node* home_ = nullptr;
   // Changes with every goto or play, so a step notices a callback that
   // restarted the timeline.
   unsigned generation_ = 0;

@@ -394,6 +394,14 @@ TEST_F(TimelineTest, OnlyAFinishedSinglePlayLeaves) {
   engine::test::advance(10.0 / 60.0);
   EXPECT_EQ(timeline->getCurrentFrame(), 10);
   EXPECT_EQ(Timeline::getRunningTimeline(node), nullptr);
+  // Played again, it goes back to its node and runs there.
+  timeline->gotoFrameAndPlay(0, 20, false);
+  EXPECT_EQ(Timeline::getRunningTimeline(node), timeline);
+  engine::test::advance(20.0 / 60.0);
+  EXPECT_EQ(timeline->getCurrentFrame(), 20);
+  EXPECT_EQ(Timeline::getRunningTimeline(node), nullptr);
+  timeline->gotoFrameAndPause(5);
+  EXPECT_EQ(Timeline::getRunningTimeline(node), timeline);
 }
 
 }  // namespace
