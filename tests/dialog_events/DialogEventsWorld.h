@@ -130,11 +130,8 @@ class DialogEventsTest : public candytest::HostTest {
       if (child == node) return true;
     return false;
   }
-  // The timeline running on a node (the only action without a tag).
-  static engine::Timeline* timelineOn(engine::Node* node) {
-    if (node == nullptr) return nullptr;
-    return dynamic_cast<engine::Timeline*>(node->getActionByTag(engine::Action::INVALID_TAG));
-  }
+  // The timeline running on a node; null once a single play has ended.
+  static engine::Timeline* timelineOn(engine::Node* node) { return engine::Timeline::getRunningTimeline(node); }
   static int64_t now() { return PF::now_seconds(); }
 
   engine::Scene* scene = nullptr;

@@ -306,28 +306,23 @@ TEST_F(SelectMagic, VideoNotWatchedOrNotAvailableLeavesTheDialog) {
 }
 
 TEST_F(SelectMagic, TwentiethTestTapSwitchesTheTestButtonsOnOnce) {
-  Node* tools = engine::Node::create();
-  for (const char* name : {"button_test_dis1", "button_test_dis2", "button_test_dis3"}) {
-    Node* b = engine::ui::Button::create();
-    b->setName(name);
-    b->setVisible(false);
-    tools->addChild(b);
-  }
-  scene->addChild(tools);
+  // The test buttons found in the running scene: the coin bar's, hidden by it.
+  const char* const tests[3] = {"button_test_dis1", "button_test_dis2", "button_test_dis3"};
   DialogSelectMagic* dialog = open();
+  for (const char* name : tests) ASSERT_FALSE(visible(scene, name)) << name;
   for (int i = 0; i < 19; ++i) ASSERT_TRUE(press(dialog, "button_set_test_model"));
   EXPECT_FALSE(g->test_win_button);
-  EXPECT_FALSE(visible(tools, "button_test_dis1"));
+  EXPECT_FALSE(visible(scene, "button_test_dis1"));
   ASSERT_TRUE(press(dialog, "button_set_test_model"));
   EXPECT_TRUE(g->test_win_button);
-  for (const char* name : {"button_test_dis1", "button_test_dis2", "button_test_dis3"}) EXPECT_TRUE(visible(tools, name));
+  for (const char* name : tests) EXPECT_TRUE(visible(scene, name)) << name;
 
   g->test_win_button = false;
-  for (Node* b : tools->getChildren()) b->setVisible(false);
-  for (int i = 0; i < 25; ++i) ASSERT_TRUE(press(dialog, "button_set_test_model"));
+  for (const char* name : tests) find(scene, name)->setVisible(false);
+  for (int i = 0; i < 25; ++i) press(dialog, "button_set_test_model");
   EXPECT_EQ(dialog->test_taps, 45);
   EXPECT_FALSE(g->test_win_button);
-  EXPECT_FALSE(visible(tools, "button_test_dis1"));
+  for (const char* name : tests) EXPECT_FALSE(visible(scene, name)) << name;
 }
 
 TEST_F(SelectMagic, TreasureLadderButtonAndBoxByStage) {

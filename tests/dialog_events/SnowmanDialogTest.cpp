@@ -115,10 +115,12 @@ TEST_F(Snowman, EvenStageGrowsAfterOnePointSixSeconds) {
   EXPECT_EQ(bar()->getStartFrame(), 21);
   EXPECT_EQ(bar()->getEndFrame(), 41);
 
-  advance(1.6);  // growth (1.5 s) done, the idle loop follows; the bar stops at its end
+  advance(10.0 / 60);
+  EXPECT_NEAR(bar()->getCurrentFrame(), 31, 1);
+  advance(1.6);  // growth (1.5 s) done, the idle loop follows; the bar has played to its end
   EXPECT_EQ(animation(), "status_stage1");
   EXPECT_TRUE(panel->snowman->getCurrent(0)->loop);
-  EXPECT_EQ(bar()->getCurrentFrame(), 41);
+  EXPECT_EQ(bar(), nullptr);
   EXPECT_EQ(growthEffects(), 0u);  // the effect plays once and goes
 }
 
@@ -198,8 +200,9 @@ TEST_F(Snowman, WithoutSkeletonDataThePanelStillWorks) {
   PanelSnowman bare(layer);
   EXPECT_EQ(bare.snowman, nullptr);
   bare.of_set_stage(2, true);
-  advance(2.0);
-  EXPECT_EQ(timelineOn(find(bare.panel, "node_progress"))->getCurrentFrame(), 41);
+  advance(1.7);
+  ASSERT_NE(timelineOn(find(bare.panel, "node_progress")), nullptr);
+  EXPECT_EQ(timelineOn(find(bare.panel, "node_progress"))->getEndFrame(), 41);
   EXPECT_TRUE(visible(bare.panel, "button_box0"));
 }
 
