@@ -27,6 +27,7 @@ class Node;
 class Sprite;
 class ClippingNode;
 class ParticleBatchNode;
+class FiniteTimeAction;
 class Touch;
 }  // namespace engine
 
@@ -241,6 +242,20 @@ class PanelGame {
   void do_down();
   void do_down_prepare_paths();
   bool do_down_exec_find_path(Matrix<int32_t>& blocked, Matrix<int32_t>& moved, bool diagonal);
+  // Frame-loop helpers.
+  // The sprite matrix sized to the board (null entries added where missing).
+  void of_fit_sprite_matrix();
+  bool is_symbol_waiting() const;
+  bool is_spawner_empty() const;
+  void of_move_falling_content(int row, int col, CellPos to, bool moving);
+  int of_check_match_during_fall(double now);
+  struct FallingSprite {
+    CellPos at;
+    SpriteSymbol* sprite;
+  };
+  std::vector<FallingSprite> fallScratch;  // reused every frame
+  uint8_t emptySpawnerLogged = 0;          // a generator that made no cell was reported
+  uint8_t refillMoved = 0;                 // the last refill pass moved, made or held back a cell
 
   // ---- after-fall stages (PanelGameStages.cpp) -------------------------------
   void do_down_finish();
@@ -253,6 +268,12 @@ class PanelGame {
   bool do_gift_tool_by_moves();
   bool do_gift_box_tools();
   void do_tool_need_ending_wheel_do(int row, int col, ToolNeedType kind, int direction, int footcloth);
+  // do_clear (1) after the given seconds.
+  void of_restart_cascade(float seconds);
+  // A full energy bar that a free cell can take as its special.
+  bool is_energy_full_usable() const;
+  // A gift's flight onto a cell under the animation lock; the cell is rebuilt on arrival.
+  void of_fly_gift(engine::Node* carrier, engine::FiniteTimeAction* approach, CellPos cell);
 
   // ---- turn end, shuffle and failure (PanelGameTurnEnd.cpp) -----------------
   void do_turn_end();
@@ -272,6 +293,8 @@ class PanelGame {
   void do_bonus_create_tool(int row, int col);
   void do_finish();
   void of_open_finish_dialog();
+  // The ready specials go off after clearDelay, or the level ends when nothing is left to clear.
+  void of_finish_or_clear(float clearDelay);
 
   // ---- hint and board extras (PanelGameHint.cpp) ----------------------------
   void of_play_hint();
