@@ -64,7 +64,6 @@ void DialogPhotoCollect::of_init_ui() {
     timeline->retain();
     if (timeline->hasRange("open")) {
       root->runAction(timeline);
-      timelineRunning = true;
       timeline->play("open", false);
     }
   }
@@ -365,8 +364,8 @@ void DialogPhotoCollect::on_close() {
   g->play_sound(kClickSound);
   if (root != nullptr && timeline != nullptr && timeline->hasRange("close")) {
     closing = true;
-    if (!timelineRunning) root->runAction(timeline);
-    timelineRunning = true;
+    // A finished opening has left the node's running actions.
+    if (Timeline::getRunningTimeline(root) != timeline) root->runAction(timeline);
     timeline->setLastFrameCallFunc([this] { of_remove_self(); });
     timeline->play("close", false);
     return;

@@ -95,5 +95,4 @@ class DialogPhotoCollect : public DialogBase, public DialogListener {
   bool finalAwardPending = false;
   bool closing = false;
   bool removed = false;
-  bool timelineRunning = false;
 };
