@@ -9,6 +9,7 @@
 // its own with its declarations in a block below.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -130,6 +131,21 @@ class PanelGame {
   uint8_t winComplete = 0;
   uint8_t bonusStarted = 0;
   int32_t wheelStepsLeft = 0;
+
+  // Counters of the current move kept by the touch and clear steps.
+  int64_t swapCount = 0;             // swaps of the current selection run; a dropped one resets it
+  int64_t cascadeScore = 0;          // points of the current move
+  std::vector<int32_t> windCounters;  // one per wind that left a cell: moves since it left
+
+  // The entry of a per-cell matrix at (row, col); empty (null) outside it, as
+  // for a matrix that is not built yet.
+  template <class T>
+  static T of_cell_entry(const Matrix<T>& matrix, int row, int col) {
+    if (row < 0 || col < 0 || static_cast<size_t>(row) >= matrix.size() ||
+        static_cast<size_t>(col) >= matrix[static_cast<size_t>(row)].size())
+      return T{};
+    return matrix[static_cast<size_t>(row)][static_cast<size_t>(col)];
+  }
 
   // Board background geometry.
   float scale_map_x = 1.0f;
