@@ -91,7 +91,7 @@ TEST_F(Fall, GeneratorThatMakesNothingKeepsTheLoopRunning) {
   EXPECT_EQ(reports, 1);
 
   g->generator = new CellGenerator("", map().colors);
-  engine::test::frames(10);
+  engine::test::frames(30);  // the new candy slides in from above its cell
   EXPECT_GE(cell(3, 0).symbol, 0);
   EXPECT_EQ(board->falling, 0);
   EXPECT_EQ(g->level_target->settleCount, 1);  // the after-fall stages took over once

@@ -12,6 +12,7 @@
 #include "board/LevelMap.h"
 #include "board/LevelTarget.h"
 #include "dialog/DialogFinish.h"
+#include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/TestHooks.h"
 #include "game/PanelUp.h"
@@ -29,21 +30,35 @@ class LevelWorld : public coretest::CoreWorld {
   void SetUp() override {
     CoreWorld::SetUp();
     std::srand(7);
+    g->sound_on = true;
   }
   void TearDown() override {
+    dropLevel();
+    CoreWorld::TearDown();
+  }
+
+  // Removes the play layer and its board as the play scene's teardown does:
+  // the panel's pending steps stopped first.
+  void dropLevel() {
+    if (board_ != nullptr && board_->panelNode != nullptr) board_->panelNode->stopAllActions();
+    delete board_;
+    board_ = nullptr;
     if (layer_ != nullptr) {
       delete layer_->finish;
       layer_->finish = nullptr;
       delete layer_->panelUp;
       layer_->panelUp = nullptr;
+      layer_->board = nullptr;
+      layer_->removeFromParent();
+      layer_ = nullptr;
     }
-    CoreWorld::TearDown();
   }
 
   // The board of the rows with the goals and limits of `keys` (level-file
   // keys such as kFarGoal); moves 0 with time above 0 makes a timed level.
   PanelGame* play(std::initializer_list<std::string> rows, const std::string& keys = kFarGoal, int moves = 20,
                   int time = 0, int colors = 6) {
+    dropLevel();
     delete g->level_map;
     g->level_map = candytest::makeBoard(rows, colors).release();
     delete g->level_target;
@@ -72,6 +87,11 @@ class LevelWorld : public coretest::CoreWorld {
   }
 
   std::vector<std::string> symbols() const { return candytest::symbolRows(map()); }
+
+  // Times the sound effect was played.
+  static size_t played(const std::string& file) {
+    return engine::Audio::getInstance()->countCalls("playEffect", file);
+  }
 
   // Frames of 1/60 s until `done` holds, at most `limit`; the frames run, or -1.
   template <typename Done>
