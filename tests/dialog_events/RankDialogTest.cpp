@@ -230,6 +230,7 @@ TEST_F(Ranking, CollectGrantsTheAwardOnce) {
   g->rank_task->endTime = now() - 10;
   DialogRankResult* dialog = open();
   frames(2);
+  const int64_t coins = g->player->coins;
   ASSERT_TRUE(press(dialog, "button_collect"));
   EXPECT_EQ(g->rank_task->state, 0);
   EXPECT_EQ(g->rank_task->nextStartTime, now() + 86400);
@@ -237,10 +238,16 @@ TEST_F(Ranking, CollectGrantsTheAwardOnce) {
   ASSERT_EQ(awards.size(), 1u);
   EXPECT_EQ(awards[0]->getLocalZOrder(), 999);
   EXPECT_EQ(awards[0]->listener, dialog);
+  // Second place's award, in a box the player opens; granted as it shows.
+  EXPECT_EQ(awards[0]->request, "life_unlimited,6;coin_big,300;beforelineline,2;beforebombbomb,2");
+  EXPECT_FALSE(awards[0]->box_open);
+  EXPECT_EQ(g->player->coins, coins + 300);
+  EXPECT_EQ(g->player->of_get_magic("beforebombbomb")->count, 3);
 
   // A second tap before the button goes finds nothing more to collect.
   dialog->on_collect();
   EXPECT_EQ(childrenOf<DialogAwardShow>(dialog).size(), 1u);
+  EXPECT_EQ(g->player->coins, coins + 300);
   frames(13);
   EXPECT_FALSE(visible(dialog, "button_collect"));
 

@@ -101,20 +101,27 @@ TEST_F(SevenDay, CollectWritesTheDayThenShowsTheAwardThenReports) {
   Recorder listener;
   DialogSevenDay* dialog = open(&listener);
   frames(61);
+  const int64_t coins = g->player->coins;
   ASSERT_TRUE(press(dialog, "button_collect"));
   EXPECT_EQ(saved(), PF::create_key(kLast, 20260315) + PF::create_key(kDay, 3));
   EXPECT_EQ(DialogSevenDay::of_get_day_index(), 0);
   auto awards = childrenOf<DialogAwardShow>(dialog);
   ASSERT_EQ(awards.size(), 1u);
   EXPECT_EQ(awards[0]->listener, dialog);
+  EXPECT_EQ(awards[0]->request, "coin_normal,100");  // the third day's award, granted as it shows
+  EXPECT_EQ(g->player->coins, coins + 100);
   EXPECT_TRUE(listener.got.empty());  // not before the award is seen
 
   // A second tap collects nothing more.
   press(dialog, "button_collect");
   dialog->on_collect();
   EXPECT_EQ(childrenOf<DialogAwardShow>(dialog).size(), 1u);
+  EXPECT_EQ(g->player->coins, coins + 100);
 
-  dialog->doDialogAction(awards[0], DialogAction::award_shown);
+  // The player closes the award dialog.
+  frames(31);
+  ASSERT_TRUE(press(awards[0], "button_close"));
+  frames(2);
   EXPECT_EQ(listener.got, (std::vector<std::pair<DialogBase*, DialogAction>>{{nullptr, DialogAction::seven_day_done}}));
   EXPECT_EQ(g->open_dialogs, 0);
   advance(1.0);
@@ -145,7 +152,10 @@ TEST_F(SevenDay, DoubledClaimAfterAWatchedVideo) {
   host::awaitIdle();
   advance(0.2);
   EXPECT_EQ(PF::key(saved(), kDay), "1");
-  EXPECT_EQ(childrenOf<DialogAwardShow>(dialog).size(), 1u);
+  auto awards = childrenOf<DialogAwardShow>(dialog);
+  ASSERT_EQ(awards.size(), 1u);
+  EXPECT_EQ(awards[0]->request, "coin_little,100");  // day 1 twice
+  EXPECT_EQ(g->player->coins, 100 + 100);
 }
 
 TEST_F(SevenDay, UnwatchedVideoLeavesTheDialogAsItIs) {
