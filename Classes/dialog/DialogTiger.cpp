@@ -36,8 +36,10 @@ DialogTiger* DialogTiger::make(Node* parent, int32_t z, DialogListener* listener
 
 int64_t DialogTiger::of_load_price() {
   std::string text = PF::key_format(read_config(), "spin_price");
-  int64_t price = PF::to_int64(text);
-  return text.empty() || price < 0 ? kDefaultPrice : price;
+  // Anything but a plain decimal number keeps the built-in price rather than
+  // giving spins away for 0.
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return kDefaultPrice;
+  return PF::to_int64(text);
 }
 
 std::vector<DialogTiger::Prize> DialogTiger::of_load_prizes() {
