@@ -72,8 +72,11 @@ TEST_F(AwardShow, OnlyShownGrantsNothingAndShowsOneDoubledSlot) {
   EXPECT_EQ(played("ttllxx_sfx/sound_gift_box_enter.mp3"), 0u);
   auto* timeline = dynamic_cast<Timeline*>(dialog->closeNode->getActionByTag(Action::INVALID_TAG));
   ASSERT_NE(timeline, nullptr);
+  timeline->retain();  // a finished play leaves the node
   frames(40);
   EXPECT_EQ(timeline->getCurrentFrame(), 90);  // the box frames 50..90 once
+  EXPECT_FALSE(timeline->isPlaying());
+  timeline->release();
 
   // The first press finishes; without a listener the dialog closes itself.
   EXPECT_EQ(g->open_dialogs, 1);
