@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "DialogEventsWorld.h"
+#include "dialog/DialogBuyCoins.h"
 #include "dialog/DialogBuyLife.h"
 #include "dialog/DialogBuyMagic.h"
 #include "dialog/DialogSelectMagic.h"
@@ -188,6 +189,35 @@ TEST_F(SelectMagic, BoosterTapsSelectOwnedOnesAndOpenTheShopForOthers) {
   EXPECT_TRUE(childrenOf<DialogBuyMagic>(dialog).empty());
   ASSERT_TRUE(press(boosterNode(dialog, "beforesame"), "button_magic_for_touch"));
   EXPECT_TRUE(item("beforesame")->selected);
+}
+
+TEST_F(SelectMagic, APackBoughtInTheBoosterShopShowsOnTheButtonAtOnce) {
+  item("beforelineline")->count = 0;
+  g->player->coins = 5000;
+  DialogSelectMagic* dialog = open();
+  ASSERT_TRUE(press(boosterNode(dialog, "beforelineline"), "button_magic_for_touch"));
+  auto shops = childrenOf<DialogBuyMagic>(dialog);
+  ASSERT_EQ(shops.size(), 1u);
+  frames(81);
+  ASSERT_TRUE(press(shops[0], "button_buy"));
+  EXPECT_EQ(item("beforelineline")->count, item("beforelineline")->pack);
+  EXPECT_EQ(text(boosterNode(dialog, "beforelineline"), "label_magic_count"), std::to_string(item("beforelineline")->pack));
+  EXPECT_TRUE(visible(boosterNode(dialog, "beforelineline"), "sp_magic_count_frame"));
+  EXPECT_FALSE(visible(boosterNode(dialog, "beforelineline"), "sp_magic_add"));
+  EXPECT_FALSE(item("beforelineline")->selected);  // bought, not yet armed
+
+  ASSERT_TRUE(press(shops[0], "button_close"));
+  advance(1.0);
+  EXPECT_TRUE(childrenOf<DialogBuyMagic>(dialog).empty());
+}
+
+TEST_F(SelectMagic, RoleShopOpensTheCoinShopWithoutListener) {
+  DialogSelectMagic* dialog = open();
+  dialog->on_buy_role();
+  auto shops = childrenOf<DialogBuyCoins>(dialog);
+  ASSERT_EQ(shops.size(), 1u);
+  EXPECT_EQ(shops[0]->getLocalZOrder(), 999);
+  EXPECT_EQ(shops[0]->listener, nullptr);
 }
 
 TEST_F(SelectMagic, BoostersNotAllowedBeforeTheLevelAreLockedAndIgnored) {
