@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "board/CellGenerator.h"
 #include "board/LevelMap.h"
 #include "board/LevelTarget.h"
 #include "engine/Audio.h"
@@ -33,7 +34,7 @@ class MovesWorld : public coretest::CoreWorld {
     g->moves_total = 20;
     g->moves_left = 20;
     // A score goal out of reach, so no clear step thinks the level is won.
-    g->level_target = new LevelTarget("[target_score]99999999[target_score]");
+    setGoals("[target_score]99999999[target_score]");
     g->player->charge_use = false;
     g->player->charge_progress = 0;
     for (MagicItem* item : g->player->magic_items) {
@@ -42,12 +43,15 @@ class MovesWorld : public coretest::CoreWorld {
     }
   }
 
-  // The board of the text rows (top row first) in a 720-wide panel.
-  PanelGame* board(std::initializer_list<std::string> rows) {
-    PanelGame* b = buildBoard(rows);
-    engine::Audio::getInstance()->clearCalls();
-    return b;
+  // The goals of the next board, from level-file keys.
+  static void setGoals(const std::string& keys) {
+    delete g->level_target;
+    g->level_target = new LevelTarget(keys);
   }
+
+  // The board of the text rows (top row first) in a 720-wide panel, with a
+  // plain generator for its refill.
+  PanelGame* board(std::initializer_list<std::string> rows) { return board(std::vector<std::string>(rows)); }
 
   // Rows (top row first) of a board without a match: colour (2 row + column) % 5,
   // with some squares given other tokens ({row, column} -> token).
@@ -69,9 +73,18 @@ class MovesWorld : public coretest::CoreWorld {
   PanelGame* board(const std::vector<std::string>& rows) {
     delete g->level_map;
     g->level_map = candytest::makeBoard(rows).release();
+    g->level_map->levelTarget = g->level_target;
+    delete g->generator;
+    g->generator = new CellGenerator("", g->level_map->colors);
     PanelGame* b = buildOnCurrentLevel();
     engine::Audio::getInstance()->clearCalls();
     return b;
+  }
+
+  // The board's frame loop, scheduled on the play layer as the play scene does.
+  void runFrameLoop() {
+    PanelGame* b = board_;
+    layer_->schedule([b](float dt) { b->update(dt); }, "board_update");
   }
 
   LevelMap& map() const { return *g->level_map; }
