@@ -6,6 +6,9 @@
 #include "LevelWorld.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "game/SpriteSymbol.h"
+
+#include <cmath>
 
 namespace flowtest {
 namespace {
@@ -95,6 +98,75 @@ TEST_F(Fall, GeneratorThatMakesNothingKeepsTheLoopRunning) {
   EXPECT_GE(cell(3, 0).symbol, 0);
   EXPECT_EQ(board->falling, 0);
   EXPECT_EQ(g->level_target->settleCount, 1);  // the after-fall stages took over once
+}
+
+}  // namespace
+}  // namespace flowtest
+
+namespace flowtest {
+namespace {
+
+using FallTiming = LevelWorld;
+
+// Frames a straight drop of `cells` cells of `size` points takes: the candy
+// covers 800 t + 250 t^2 points in t seconds, all in one accelerating segment.
+int dropFrames(int cells, float size) {
+  const double d = cells * static_cast<double>(size);
+  const double t = (-800.0 + std::sqrt(640000.0 + 1000.0 * d)) / 500.0;
+  return static_cast<int>(std::ceil(t * 60.0 - 1e-9));
+}
+
+// One cell and three cells: three cells take less than three one-cell drops,
+// because the candy keeps its segment and its speed.
+TEST_F(FallTiming, StraightDropsOfOneAndThreeCells) {
+  for (int cells : {1, 3}) {
+    SCOPED_TRACE(cells);
+    // A 4 x 3 board: cells of 180 points.
+    PanelGame* board = cells == 1 ? play({"X X X", "X 1 X", "X . X", "X X X"})
+                                  : play({"X 1 X", "X . X", "X . X", "X . X"});
+    const int top = cells == 1 ? 2 : 3;
+    SpriteSymbol* sprite = board->symbolSprites[top][1];
+    ASSERT_NE(sprite, nullptr);
+    board->falling = 1;
+    const int frames = framesUntil([&] { return sprite->fallMoving == 0 && cell(top - cells, 1).symbol == 1; }, 200);
+    EXPECT_NEAR(frames, dropFrames(cells, board->cellHeight), 1);
+    EXPECT_EQ(board->symbolSprites[top - cells][1], sprite);
+    EXPECT_EQ(board->symbolSprites[top][1], nullptr);
+    EXPECT_FLOAT_EQ(sprite->getPositionY(), board->of_cell_center(top - cells, 1).y);
+  }
+  EXPECT_LT(dropFrames(3, 180.0f), 3 * dropFrames(1, 180.0f));
+}
+
+// A falling candy whose next cell was cleared 0.1 s ago waits there until the
+// cell is 0.2 s clear.
+TEST_F(FallTiming, MovingCandyWaitsForACellClearedJustBefore) {
+  PanelGame* board = play({"# 1 #", "# . #", "# . #", "# X #", "# # #", "# # #", "# # #", "# # #", "# # #"});
+  // Nine rows: cells of 80 points; the candy reaches (7, 1) after 6 frames.
+  board->clearStamp[6][1] = engine::now();
+  board->falling = 1;
+  const int entered = framesUntil([&] { return cell(6, 1).symbol == 1; }, 60);
+  EXPECT_NEAR(entered, 12, 1);
+}
+
+// A match formed by a landing is seen at once and cleared at the first
+// landing at least 0.3 s later, while the rest of the board keeps falling.
+TEST_F(FallTiming, LandingMatchClearedAtTheFirstLandingAfterItsDelay) {
+  PanelGame* board = play({"X X X 4", "X X X .", "X X X .", "X X X .", "X X X .", "X X 3 .", "X X . .",
+                           "2 X . .", ". 2 2 ."});
+  // Column 0 lands first and makes 2 2 2; column 2 waits 0.3 s for its cell
+  // and lands two cells lower more than 0.3 s after that; column 3 is still
+  // falling then.
+  board->clearStamp[2][2] = engine::now();
+  board->falling = 1;
+  const int seen = framesUntil([&] { return board->pendingMatch == 1; }, 60);
+  EXPECT_NEAR(seen, dropFrames(1, board->cellHeight), 1);
+  EXPECT_EQ(g->level_target->comboCount, 0);
+  const int cleared = framesUntil([&] { return g->level_target->comboCount == 1; }, 120);
+  EXPECT_NEAR(seen + cleared, 18 + dropFrames(2, board->cellHeight) - 1, 1);
+  EXPECT_EQ(board->pendingMatch, 0);
+  EXPECT_EQ(board->falling, 1);
+  EXPECT_EQ(cell(1, 2).symbol, 3);
+  EXPECT_EQ(board->symbolSprites[0][3], nullptr);  // column 3 has not landed yet
 }
 
 }  // namespace
