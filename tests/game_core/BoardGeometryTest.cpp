@@ -3,6 +3,8 @@
 // sample levels, the gates and the delayed sound.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -69,6 +71,30 @@ TEST_F(BoardGeometry, EmptyEdgeLinesCentreTheBoard) {
     EXPECT_FLOAT_EQ(board.origin.y, c.originY * 80.0f);
     board.panelNode->stopAllActions();
   }
+}
+
+// Green-screen recording: the board fills the panel's width and the panel is
+// centred on the screen, over a picture covering the green panel.
+TEST_F(BoardGeometry, GreenScreenLayout) {
+  g->pub_green_model = true;
+  std::ifstream picture(candytest::sampleAssets() + "/pic/board/board_map.png", std::ios::binary);
+  writeAsset("background_green_video.png", std::string(std::istreambuf_iterator<char>(picture), {}));
+  makeLayer();
+  engine::Node* green = engine::Node::create();
+  green->setName("panel_green_for_video");
+  green->setContentSize(engine::Size(720, 1280));
+  green->setColor(engine::Color3B(0, 255, 0));
+  layer_->addChild(green);
+  // Nine rows of five: cells of 80, the board 400 wide in a panel of 720.
+  PanelGame* board = buildBoard({"0 1 2 3 4", "1 2 3 4 0", "2 3 4 0 1", "3 4 0 1 2", "4 0 1 2 3", "0 1 2 3 4",
+                                 "1 2 3 4 0", "2 3 4 0 1", "3 4 0 1 2"});
+  EXPECT_FLOAT_EQ(board->origin.x, 160.0f);
+  EXPECT_FLOAT_EQ(panel_->getScaleX(), 720.0f / 400.0f);
+  EXPECT_EQ(panel_->getPosition(), engine::Vec2(360, 640));
+  EXPECT_EQ(green->getColor(), engine::Color3B::WHITE);
+  ASSERT_EQ(green->getChildrenCount(), 1u);
+  EXPECT_EQ(green->getChildren()[0]->getBoundingBox().size, engine::Size(720, 1280));
+  EXPECT_EQ(green->getChildren()[0]->getLocalZOrder(), 1);
 }
 
 TEST_F(BoardGeometry, LayersInTheirOrder) {

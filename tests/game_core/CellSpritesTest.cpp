@@ -68,6 +68,33 @@ TEST_F(CellSprites, ClearedCandyOfAnOpenGoalGoesAtOnceOthersPopAfterTheDelay) {
   EXPECT_EQ(other->getParent(), nullptr);
 }
 
+// An obstacle, or a candy turned into a colour bomb, stays on top until the
+// post delay has passed; without a delay it goes at once.
+TEST_F(CellSprites, ObstacleLeavesAfterThePostDelay) {
+  build({"1 2 3", "2 3 1", "3 1 2", "X X 2"});
+  SpriteSymbol* delayed = keep(candy(0, 0));
+  SpriteSymbol* atOnce = keep(candy(0, 1));
+  SpriteSymbol* turned = keep(candy(0, 2));
+  cell(0, 0)->symbol = -1;
+  cell(0, 1)->symbol = -1;
+  cell(0, 2)->symbol = 8;
+  cell(0, 2)->tool = TOOL_SAME;
+  rebuild(0, 0, 0.3f);
+  rebuild(0, 1, 0.0f);
+  rebuild(0, 2, 0.3f);
+  EXPECT_EQ(atOnce->getParent(), nullptr);
+  EXPECT_EQ(delayed->getLocalZOrder(), 2);
+  EXPECT_EQ(turned->getLocalZOrder(), 2);
+  ASSERT_NE(candy(0, 2), nullptr);
+  EXPECT_EQ(candy(0, 2)->pictureName, "batch_back_128.png");
+  engine::test::advance(0.3 - FRAME);
+  EXPECT_NE(delayed->getParent(), nullptr);
+  EXPECT_NE(turned->getParent(), nullptr);
+  engine::test::advance(2 * FRAME);
+  EXPECT_EQ(delayed->getParent(), nullptr);
+  EXPECT_EQ(turned->getParent(), nullptr);
+}
+
 TEST_F(CellSprites, CandyMergedIntoASpecialSlidesToItsCell) {
   build({"1 2 3", "2 3 1", "3 1 2", "1 1 2"});
   SpriteSymbol* merged = keep(candy(0, 0));
