@@ -2,6 +2,8 @@
 // coin short, the coin shop instead, and what each shows.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "ShopWorld.h"
 #include "dialog/DialogBuyCoins.h"
 #include "dialog/DialogBuyLife.h"
@@ -106,6 +108,31 @@ TEST_F(BoosterShop, ANameOfNoBoosterSellsNothing) {
   for (MagicItem* item : player->magic_items) EXPECT_EQ(item->count, 1) << item->name;
   EXPECT_TRUE(listener.got.empty());
   EXPECT_TRUE(children<DialogBuyCoins>(shop).empty());
+}
+
+TEST_F(BoosterShop, TheRandomOfferNamesABeforeLevelBoosterWhenTheChanceWins) {
+  const char* const offered[] = {"beforelineline", "beforebombbomb", "beforesame"};
+  for (unsigned seed = 1; seed <= 30; ++seed) {
+    std::srand(seed);
+    float draw = static_cast<float>(std::rand() % 10000) / 10000.0f;
+    const char* booster = offered[std::rand() % 3];
+    std::srand(seed);
+    g->sale_offers = 0;
+    DialogBuyMagic::of_show_buymagic_dialog(layer, &listener, 0.5f);
+    auto shops = children<DialogBuyMagic>(layer);
+    if (0.5f > draw) {
+      ASSERT_EQ(shops.size(), 1u) << seed;
+      EXPECT_EQ(shops[0]->magic_name, booster);
+      EXPECT_EQ(shops[0]->listener, &listener);
+      EXPECT_EQ(g->sale_offers, 1);
+      shops[0]->removeFromParent();
+    } else {
+      EXPECT_TRUE(shops.empty()) << seed;
+      EXPECT_EQ(g->sale_offers, 0);
+    }
+  }
+  DialogBuyMagic::of_show_buymagic_dialog(layer, &listener, 0.0f);  // a chance of 0 never wins
+  EXPECT_TRUE(children<DialogBuyMagic>(layer).empty());
 }
 
 class LifeShop : public shoptest::ShopWorld {
