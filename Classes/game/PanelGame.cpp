@@ -129,13 +129,20 @@ void PanelGame::of_init_panel() {
   roadLayer = of_init_back_create_batch_new("road", 3, true);
   obstacleLayer = of_init_back_create_batch_new("obstacle", 4, true);
   of_init_clipping();
+  // The batches and the flight layer also sit at the origin, so that what
+  // they hold is placed in board space like the children of the other layers.
+  auto at_origin = [this](Node* node, int z) {
+    if (node == nullptr) return;
+    node->setPosition(origin);
+    panelNode->addChild(node, z);
+  };
   particleBatch = ParticleBatchNode::create(kParticlePicture, 500);
-  if (particleBatch != nullptr) panelNode->addChild(particleBatch, 7);
+  at_origin(particleBatch, 7);
   effectLayer = of_init_back_create_batch_new("effect", 8, true);
   flightLayer = Layer::create();
-  if (flightLayer != nullptr) panelNode->addChild(flightLayer, 8);
+  at_origin(flightLayer, 8);
   particleBatch2 = ParticleBatchNode::create(kParticlePicture, 500);
-  if (particleBatch2 != nullptr) panelNode->addChild(particleBatch2, 9);
+  at_origin(particleBatch2, 9);
 
   if (!g->pub_video_show_chess_board && backgroundLayer != nullptr) backgroundLayer->setVisible(false);
 }

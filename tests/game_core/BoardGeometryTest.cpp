@@ -115,6 +115,8 @@ TEST_F(BoardGeometry, LayersInTheirOrder) {
     EXPECT_EQ(layer->getPosition(), board->origin);
     EXPECT_EQ(layer->getAnchorPoint(), engine::Vec2(0.0f, 0.0f));
   }
+  for (engine::Node* layer : std::vector<engine::Node*>{board->particleBatch, board->flightLayer, board->particleBatch2})
+    EXPECT_EQ(layer->getPosition(), board->origin);
   EXPECT_EQ(board->symbolLayer->getParent(), board->clippingNode);
   EXPECT_EQ(board->symbolLayer->getPosition(), engine::Vec2(0.0f, 0.0f));
   EXPECT_EQ(board->clippingNode->getContentSize(), engine::Size(3 * 180.0f, 4 * 180.0f));

@@ -217,6 +217,40 @@ TEST_F(CandySprite, PushThatCannotHappenStillUsesTheAllowance) {
   EXPECT_EQ(s->pushing, 0);
 }
 
+// The push builders nothing calls: a radius by clear kind, half a cell per
+// step of distance, out in 0.15 s and back in 0.3 s; 0.01 s of nothing where
+// nothing moves.
+TEST_F(CandySprite, PushActionsByClearKind) {
+  struct Case {
+    int kind, row, col;
+    float duration;
+  };
+  const std::vector<Case> cases = {
+      {25, 4, 5, 0.45f},  // radius 1, a neighbour
+      {25, 4, 6, 0.01f},  // radius 1, two cells away
+      {26, 4, 6, 0.45f},  // radius 2
+      {6, 4, 7, 0.45f},   // radius 3
+      {12, 4, 8, 0.45f},  // radius 9
+      {10, 4, 5, 0.01f},  // no push for this kind
+      {4, 4, 4, 0.01f},   // the centre itself
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.kind) + " at " + std::to_string(c.col));
+    engine::FiniteTimeAction* action = sprite(c.row, c.col)->create_push_action(c.row, c.col, 4, 4, c.kind);
+    ASSERT_NE(action, nullptr);
+    EXPECT_NEAR(action->getDuration(), c.duration, 1e-5);
+    EXPECT_EQ(sprite(c.row, c.col)->getNumberOfRunningActions(), 0u);
+  }
+  // Kind 26 (radius 2) one cell away pushes (2 + 1 - 1) half cells out and back.
+  SpriteSymbol* s = sprite(4, 5);
+  s->runAction(s->create_push_action(4, 5, 4, 4, 26));
+  engine::test::advance(0.15);
+  EXPECT_NEAR(s->getPositionX(), centre(4, 5).x + cell_, 1e-2);
+  engine::test::advance(0.3);
+  EXPECT_EQ(s->getPosition(), centre(4, 5));
+  EXPECT_NE(s->create_push_action_ex(4, 5, 4, 4, 1), nullptr);
+}
+
 TEST_F(CandySprite, SwapMoveAndJumpClearTheirFlagsAtTheEnd) {
   SpriteSymbol* s = sprite(2, 2);
   s->do_move(board_, 0.18f, centre(2, 3));
