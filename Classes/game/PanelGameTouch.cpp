@@ -13,6 +13,8 @@
 #include "board/LevelTarget.h"
 #include "board/MatchEngine.h"
 #include "engine/Engine.h"
+#include "engine/SceneFile.h"
+#include "engine/Timeline.h"
 #include "game/BoardEffects.h"
 #include "game/LayerGame.h"
 #include "game/PanelDown.h"
@@ -200,7 +202,12 @@ void PanelGame::do_touch_apptype_1(Touch* touch, bool moved, bool doubleTap) {
 
   if (g->moves_added >= 1) {
     g->moves_added -= 1;
-    if (g->moves_added == 0 && up) up->of_play_moves_added();
+    if (g->moves_added == 0 && layerGame)
+      if (Node* badge = PUI::of_find_by_name(layerGame, "node_moves_left_added"))
+        if (Timeline* timeline = SceneFile::createTimeline("csb/tamber_ui_2021/ui_up_moves_left_added.csb")) {
+          badge->runAction(timeline);
+          timeline->gotoFrameAndPlay(30, false);
+        }
   } else {
     g->moves_left -= 1;
   }

@@ -99,3 +99,33 @@ TEST_F(Booster, HammerOnJellyWithoutCandyIsAccepted) {
 
 }  // namespace
 }  // namespace movestest
+
+namespace movestest {
+namespace {
+
+TEST_F(Booster, HammerDrivesAGhostAway) {
+  board({"0 1 2 3", "1 2 3 0", "2 M1 0 1", "3 0 1 2"});
+  ASSERT_TRUE(cell(1, 1).is_ghost());
+  arm("hammer");
+  press(1, 1);
+  EXPECT_EQ(cell(1, 1).symbol, SYMBOL_EMPTY) << "the ghost leaves at once";
+  EXPECT_EQ(board_->busy, 1);
+}
+
+using FallStart = MovesWorld;
+
+TEST_F(FallStart, WaitsForFlightsInTheAir) {
+  board(pattern(4, 4));
+  board_->animationLock = 1;
+  board_->do_down_start();
+  EXPECT_EQ(board_->falling, 0);
+  engine::test::advance(0.2);
+  EXPECT_EQ(board_->falling, 0);
+  board_->do_unlock_animation();
+  const double t0 = engine::now();
+  runUntil(t0, 0.05 + kFrame);
+  EXPECT_EQ(board_->falling, 1) << "the fall retries every 0.05 s";
+}
+
+}  // namespace
+}  // namespace movestest

@@ -199,3 +199,55 @@ TEST_F(Charge, TimerBombsCountDownExceptTheNewOnes) {
 
 }  // namespace
 }  // namespace movestest
+
+namespace movestest {
+namespace {
+
+using VideoBox = MovesWorld;
+
+// The play scene's gift-box button, with the place the box flies to.
+engine::Node* addVideoButton(engine::Node* layer) {
+  engine::Node* button = engine::Node::create();
+  button->setName("button_video_box_gaming");
+  engine::Node* spot = engine::Node::create();
+  spot->setName("node_spine_parent");
+  button->addChild(spot);
+  layer->addChild(button);
+  return button;
+}
+
+TEST_F(VideoBox, AppearsAtMostOncePerLevelAndOnlyPastLevelFour) {
+  board(pattern(4, 4));
+  candytest::host::setLong("of_vedio_can_play", 1);
+  g->player->total_spent = 0;
+  g->game_level = 4;
+  addVideoButton(layer_);
+  for (int k = 0; k < 30; ++k) board_->do_video_active_begin(1, 1);
+  EXPECT_EQ(board_->videoBox.shown, 0) << "not before level 5";
+  g->game_level = 9;
+  int tries = 0;
+  while (!board_->videoBox.shown && tries < 60) {
+    board_->do_video_active_begin(1, 1);
+    ++tries;
+  }
+  ASSERT_EQ(board_->videoBox.shown, 1) << "one draw in three shows it";
+  EXPECT_EQ(sounds("ttllxx_sfx/sound_gift_get.mp3"), 1u);
+  engine::test::advance(0.5);
+  for (int k = 0; k < 30; ++k) board_->do_video_active_begin(1, 1);
+  EXPECT_EQ(sounds("ttllxx_sfx/sound_gift_get.mp3"), 1u) << "once per level";
+}
+
+TEST_F(VideoBox, NeverForAPayingPlayerOrWithoutTheButton) {
+  board(pattern(4, 4));
+  candytest::host::setLong("of_vedio_can_play", 1);
+  g->game_level = 9;
+  for (int k = 0; k < 30; ++k) board_->do_video_active_begin(1, 1);
+  EXPECT_EQ(board_->videoBox.shown, 0) << "no button on the play scene";
+  addVideoButton(layer_);
+  g->player->total_spent = 0.99f;
+  for (int k = 0; k < 30; ++k) board_->do_video_active_begin(1, 1);
+  EXPECT_EQ(board_->videoBox.shown, 0);
+}
+
+}  // namespace
+}  // namespace movestest

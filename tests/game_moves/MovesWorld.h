@@ -21,6 +21,7 @@
 #include "manager/CandyManager.h"
 #include "manager/PlayerData.h"
 #include "support/BoardText.h"
+#include "support/Jvm.h"
 
 namespace movestest {
 
