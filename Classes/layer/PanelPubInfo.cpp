@@ -2,8 +2,6 @@
 // buttons, redrawn every 0.2 s; the dialogs it opens report back through it.
 #include "layer/PanelPubInfo.h"
 
-#include <cstdio>
-
 #include "base/PF.h"
 #include "base/Saturated.h"
 #include "board/LevelList.h"
@@ -33,19 +31,6 @@ const char* const kTestModes[] = {"discount_1", "discount_2", "discount_3"};
 // Marks the pending reveal of the open button, so the 0.2 s refresh does not
 // queue another one while it waits.
 constexpr int kRevealTag = 7103;
-
-// "h:mm:ss" from an hour on, else "m:ss"; nothing below zero.
-std::string countdown(int64_t seconds) {
-  if (seconds < 0) seconds = 0;
-  char text[48];
-  if (seconds > 3599)
-    std::snprintf(text, sizeof text, "%01lld:%02lld:%02lld", static_cast<long long>(seconds / 3600),
-                  static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
-  else
-    std::snprintf(text, sizeof text, "%01lld:%02lld", static_cast<long long>(seconds / 60),
-                  static_cast<long long>(seconds % 60));
-  return text;
-}
 
 // Where a tier stands: counts got and needed from the tier's start.
 struct BoxProgress {
@@ -161,7 +146,8 @@ void PanelPubInfo::of_refresh() {
       if (rank->state == 1) {
         competition->setVisible(true);
         int64_t left = Saturated::sub(rank->endTime, PF::now_seconds());
-        PUI::of_find_by_name_textbmfont_set_text(competition, "label_competition_left_time", countdown(left));
+        PUI::of_find_by_name_textbmfont_set_text(competition, "label_competition_left_time",
+                                                 PF::time_text(left > 0 ? left : 0));
         PUI::of_find_by_name_set_visible(competition, "label_competition_left_time", left > 0);
         PUI::of_find_by_name_set_visible(competition, "sp_collect", left < 1);
       }
@@ -269,7 +255,8 @@ void PanelPubInfo::on_open_box() {
   if (tier == nullptr) return;
   // Only a reached tier not yet given: the button may still be showing while
   // a refresh is on its way.
-  if (tier->claimed || box_progress(tier).got < box_progress(tier).need) return;
+  BoxProgress progress = box_progress(tier);
+  if (tier->claimed || progress.got < progress.need) return;
   const std::string award = tier->awardText;
   g->of_get_achieve_award(tier);
   of_refresh_award_box();
