@@ -11,6 +11,9 @@
 #include "CoreWorld.h"
 #include "base/PF.h"
 #include "board/LevelTarget.h"
+#include "engine/SpriteBatchNode.h"
+#include "engine/SpriteFrame.h"
+#include "engine/Texture2D.h"
 
 namespace coretest {
 namespace {
@@ -49,6 +52,20 @@ TEST_F(Background, CheckeredTilesAndTheMapScale) {
   EXPECT_EQ(pieces(board->backgroundLayer, "map_cell_1.png").size(), 6u);
   std::vector<std::string> light = pieces(board->backgroundLayer, "map_cell_2.png");
   EXPECT_NE(std::find(light.begin(), light.end(), "0.5,0.5 0.5,0.5"), light.end());
+}
+
+// The pieces join without seams: their picture is sampled without filtering.
+TEST_F(Background, MapPictureIsSampledUnfiltered) {
+  PanelGame* board = buildBoard({"1 2 3", "2 3 1", "3 1 2", "1 2 3"});
+  engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("map_cell_1.png");
+  ASSERT_NE(frame, nullptr);
+  EXPECT_FALSE(frame->getTexture()->isAntiAlias());
+  // The older batch layer takes the filtering it is asked for.
+  engine::Node* batch = board->of_init_back_create_batch("pic/board/board_layers.png", 5, true);
+  ASSERT_NE(batch, nullptr);
+  EXPECT_EQ(batch->getPosition(), board->origin);
+  EXPECT_EQ(batch->getLocalZOrder(), 5);
+  EXPECT_TRUE(dynamic_cast<engine::SpriteBatchNode*>(batch)->getTexture()->isAntiAlias());
 }
 
 TEST_F(Background, LoneCellGetsFourOuterCornersAndNoBars) {

@@ -208,6 +208,23 @@ TEST_F(BoardGeometry, MissingPictureShowsTransparentSpriteAndIsReportedOnce) {
   }
 }
 
+// A play layer without the board's panel: the board builds nothing and
+// rebuilding a cell does nothing.
+TEST_F(BoardGeometry, MissingPanelNodeBuildsNothing) {
+  delete g->level_map;
+  g->level_map = candytest::makeBoard({"0 1 2", "1 2 0", "2 0 1", "0Lj 1O 2w"}).release();
+  layer_ = LayerGame::create();
+  scene_->addChild(layer_);
+  PanelGame* board = buildOnCurrentLevel();
+  EXPECT_EQ(board->panelNode, nullptr);
+  EXPECT_EQ(board->symbolLayer, nullptr);
+  EXPECT_EQ(board->symbolSprites[0][0], nullptr);
+  board->postDelay = 0.2f;
+  board->of_init_symbol_single(0, 0);
+  board->of_play_sound_post(0.1f, "ttllxx_sfx/sound_land.mp3");
+  EXPECT_EQ(layer_->getChildrenCount(), 0u);
+}
+
 TEST_F(BoardGeometry, GatesNeverGoBelowZero) {
   PanelGame* board = buildBoard({"0 1 2", "1 2 0", "2 0 1", "0 1 2"});
   board->busy = 1;
