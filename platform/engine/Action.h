@@ -17,6 +17,9 @@ class Action : public Ref {
   virtual Action* reverse() const = 0;
 
   virtual bool isDone() const { return true; }
+  // An action that stays on its target without running (a timeline holding
+  // the end frame of its single play); the running counts leave it out.
+  virtual bool isIdle() const { return false; }
   virtual void startWithTarget(Node* target);
   // Called once when the action ends or is stopped; the target is cleared.
   virtual void stop();

@@ -103,7 +103,7 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
   size_t n = 0;
   for (const Entry& e : entries_)
-    if (e.action && e.target == target) ++n;
+    if (e.action && e.target == target && !e.action->isIdle()) ++n;
   return n;
 }
 
@@ -117,7 +117,7 @@ std::vector<Action*> ActionManager::getActionsOfTarget(const Node* target) const
 size_t ActionManager::getNumberOfRunningActions() const {
   size_t n = 0;
   for (const Entry& e : entries_)
-    if (e.action) ++n;
+    if (e.action && !e.action->isIdle()) ++n;
   return n;
 }
 

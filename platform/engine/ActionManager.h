@@ -26,8 +26,9 @@ class ActionManager {
   void removeAllActionsFromTarget(Node* target);
   void removeAllActions();
   Action* getActionByTag(int tag, const Node* target) const;
+  // Idle actions (see Action::isIdle) are not counted.
   size_t getNumberOfRunningActionsInTarget(const Node* target) const;
-  // The target's running actions, oldest first.
+  // The target's actions, idle ones too, oldest first.
   std::vector<Action*> getActionsOfTarget(const Node* target) const;
   size_t getNumberOfRunningActions() const;
 

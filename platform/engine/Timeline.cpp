@@ -22,12 +22,17 @@ Timeline* Timeline::create() {
   return timeline;
 }
 
-Timeline* Timeline::getRunningTimeline(const Node* node) {
+Timeline* Timeline::getTimeline(const Node* node) {
   if (!node) return nullptr;
   std::vector<Action*> actions = Director::getInstance()->getActionManager()->getActionsOfTarget(node);
   for (auto it = actions.rbegin(); it != actions.rend(); ++it)
     if (auto* timeline = dynamic_cast<Timeline*>(*it)) return timeline;
   return nullptr;
+}
+
+Timeline* Timeline::getRunningTimeline(const Node* node) {
+  Timeline* timeline = getTimeline(node);
+  return timeline && !timeline->isIdle() ? timeline : nullptr;
 }
 
 // Two timelines on one node would fight over its frames.
@@ -36,23 +41,6 @@ void Timeline::startWithTarget(Node* target) {
   ActionManager* manager = Director::getInstance()->getActionManager();
   for (Action* other : manager->getActionsOfTarget(target))
     if (other != this && dynamic_cast<Timeline*>(other)) manager->removeAction(other);
-}
-
-Timeline::~Timeline() {
-  if (home_) home_->release();
-}
-
-void Timeline::stop() {
-  if (finished_ && target_) safeAssign(home_, target_);
-  Action::stop();
-}
-
-void Timeline::returnHome() {
-  if (target_ || !home_) return;
-  Node* node = home_;
-  home_ = nullptr;
-  node->runAction(this);
-  node->release();
 }
 
 void Timeline::setDuration(int frames) {
@@ -79,7 +67,6 @@ void Timeline::gotoFrameAndPlay(int start) { gotoFrameAndPlay(start, duration_, 
 void Timeline::gotoFrameAndPlay(int start, bool loop) { gotoFrameAndPlay(start, duration_, loop); }
 
 void Timeline::gotoFrameAndPlay(int start, int end, bool loop) {
-  returnHome();
   start_ = clampFrame(start);
   end_ = std::max(start_, clampFrame(end));
   current_ = start_;
@@ -102,7 +89,6 @@ bool Timeline::play(const std::string& rangeName, bool loop) {
 }
 
 void Timeline::gotoFrameAndPause(int frame) {
-  returnHome();
   current_ = clampFrame(frame);
   firedThrough_ = current_;
   elapsed_ = 0.0;

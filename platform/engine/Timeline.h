@@ -1,10 +1,9 @@
 // A scene file's timeline as an action: frames at 60 a second, played once or
 // looped over a range, paused on a frame, with last-frame and event callbacks.
 // A node runs one timeline at a time: a timeline started on it stops the one
-// before. A single play that reached its end leaves the running list (the
-// node keeps its end frame); a looped, paused or not yet played one stays.
-// A timeline that left its node that way goes back to it when played or set
-// to a frame again.
+// before. A single play that reached its end holds that frame and leaves the
+// running list (it stays on the node, idle, until played again or removed);
+// a looped, paused or not yet played one keeps running.
 #pragma once
 
 #include <functional>
@@ -32,8 +31,11 @@ class Timeline : public Action {
 
   // An empty timeline of length 0.
   static Timeline* create();
-  // The timeline running on the node (the newest), or null.
+  // The timeline running on the node (the newest), or null; one whose
+  // single play has ended does not count.
   static Timeline* getRunningTimeline(const Node* node);
+  // The newest timeline on the node, ended or not, or null.
+  static Timeline* getTimeline(const Node* node);
 
   // Length in frames; the last frame is `duration`.
   void setDuration(int frames);
@@ -72,12 +74,11 @@ class Timeline : public Action {
   }
   void clearFrameEventCallFunc() { frameEvent_ = nullptr; }
 
+  bool isDone() const override { return false; }
   // True once a single play has reached its end.
-  bool isDone() const override { return finished_ && !playing_; }
+  bool isIdle() const override { return finished_ && !playing_; }
   void startWithTarget(Node* target) override;
-  void stop() override;
   void step(float dt) override;
-  ~Timeline() override;
   Timeline* clone() const override;
   Timeline* reverse() const override { return nullptr; }
 
@@ -86,8 +87,6 @@ class Timeline : public Action {
 
  private:
   int clampFrame(int frame) const;
-  // Back on the node it finished on, when it left it.
-  void returnHome();
   void fireEventsThrough(int frame);
 
   int duration_ = 0;
@@ -103,8 +102,6 @@ class Timeline : public Action {
   bool playing_ = false;
   bool loop_ = false;
   bool finished_ = false;
-  // The node a finished play left (retained until it returns or dies).
-  Node* home_ = nullptr;
   // Changes with every goto or play, so a step notices a callback that
   // restarted the timeline.
   unsigned generation_ = 0;

@@ -345,7 +345,7 @@ TEST_F(TimelineTest, AnEmptyTimelineEndsAtItsFirstStep) {
   engine::test::frame();
   EXPECT_EQ(lastFrames, 1);
   EXPECT_EQ(Timeline::getRunningTimeline(node), nullptr);  // done, and the first was replaced
-  node->runAction(empty);
+  EXPECT_EQ(Timeline::getTimeline(node), empty);            // holding its end frame
   empty->gotoFrameAndPlay(0, true);
   engine::test::frames(3);
   EXPECT_EQ(lastFrames, 4);  // once a frame, never a spin
@@ -394,7 +394,8 @@ TEST_F(TimelineTest, OnlyAFinishedSinglePlayLeaves) {
   engine::test::advance(10.0 / 60.0);
   EXPECT_EQ(timeline->getCurrentFrame(), 10);
   EXPECT_EQ(Timeline::getRunningTimeline(node), nullptr);
-  // Played again, it goes back to its node and runs there.
+  EXPECT_EQ(Timeline::getTimeline(node), timeline);
+  // Played again, it runs on its node again.
   timeline->gotoFrameAndPlay(0, 20, false);
   EXPECT_EQ(Timeline::getRunningTimeline(node), timeline);
   engine::test::advance(20.0 / 60.0);
