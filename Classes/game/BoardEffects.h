@@ -1,6 +1,8 @@
 // The board's effect player: movies, particles, beams, fish and coin flights
 // and pushes that show what happens on the board without changing game
-// state. Its only effect on play is through the flight counters.
+// state. Its only effect on play is through the flight counters, and each
+// counter is raised only once the node whose action lowers it again exists,
+// so a missing picture can never leave the board locked.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +27,9 @@ class SpriteSymbol;
 
 class BoardEffects {
  public:
+  // Each way of the refused swap's there-and-back nudge.
+  static constexpr float kNoSwapStepSeconds = 0.15f;
+
   engine::Node* node = nullptr;  // the board's panel node; runs every delayed step (not owned)
   PanelGame* panel = nullptr;    // not owned
   int64_t fish_in_flight = 0;
@@ -79,4 +84,14 @@ class BoardEffects {
   void of_play_particle_other(int row, int col, const std::string& frame, int mode);
   void of_play_movie_box_exp(int row, int col, int colour);
   void of_play_throw_sprite(const std::string& frame, int row, int col);
+
+ private:
+  bool on_board(int row, int col) const;
+  engine::Vec2 centre(int row, int col) const;
+  // The candy sprite of a cell; null off the board or where none is drawn.
+  SpriteSymbol* sprite_at(int row, int col) const;
+  // The cell's candy is being merged into a new special.
+  bool is_merging(int row, int col) const;
+  // A cell centre in the space of another board layer.
+  engine::Vec2 centre_in(engine::Node* layer, int row, int col) const;
 };
