@@ -43,7 +43,8 @@ TEST_F(Passes, LineAndBombFireThreeRowsThenThreeColumns) {
   }
   EXPECT_FALSE(emptyAt(0, 1));
   EXPECT_EQ(board_->falling, 0);
-  runUntil(t0, 0.95 + 0.33 + kFrame);
+  // The blasts push the candies around them, which holds the fall for 0.5 s.
+  runUntil(t0, 0.95 + 0.5 + kFrame);
   EXPECT_EQ(board_->falling, 1);
   EXPECT_TRUE(map().needings.empty());
 }
@@ -62,7 +63,8 @@ TEST_F(Passes, ColourBombHoldsEveryClearStepForItsBeams) {
   runUntil(t0, 1.7 + kFrame);
   EXPECT_EQ(map().of_count_symbol(colour), 0);
   EXPECT_EQ(board_->waitLock, 0);
-  runUntil(t0, 1.7 + 0.33 + kFrame);
+  // The cleared candies push their neighbours, which holds the fall for 0.5 s.
+  runUntil(t0, 1.7 + 0.5 + kFrame);
   EXPECT_EQ(board_->falling, 1);
 }
 
@@ -109,9 +111,10 @@ TEST_F(Passes, NothingQueuedStartsTheFallAfterTheMinimumWait) {
   const double t0 = engine::now();
   board_->do_clear(EXCHANGE_NORMAL);
   EXPECT_EQ(symbols()[3], ". . .");
-  runUntil(t0, 0.33 - kFrame);
+  // The cleared plain candies push their neighbours: 0.5 s instead of 0.33 s.
+  runUntil(t0, 0.5 - kFrame);
   EXPECT_EQ(board_->falling, 0);
-  runUntil(t0, 0.33 + kFrame);
+  runUntil(t0, 0.5 + kFrame);
   EXPECT_EQ(board_->falling, 1);
 }
 

@@ -64,8 +64,8 @@ TEST_F(Swap, AcceptedSwapExchangesAtOnceCountsTheMoveAndClearsAfterPointThree) {
   EXPECT_EQ(g->level_target->clearSteps, 1);
   EXPECT_EQ(g->level_target->progress.score, 3 * 20) << "plain candies score 20 per clear step";
   EXPECT_EQ(board_->falling, 0);
-  runUntil(t0, 0.3 + 0.33 + kFrame);
-  EXPECT_EQ(board_->falling, 1) << "the fall starts 0.33 s after a step with nothing queued";
+  runUntil(t0, 0.3 + 0.5 + kFrame);
+  EXPECT_EQ(board_->falling, 1) << "the fall starts 0.5 s after a step whose cleared candies push their neighbours";
 }
 
 TEST_F(Swap, MovesWarningFromFourMovesLeft) {
