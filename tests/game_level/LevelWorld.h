@@ -15,6 +15,7 @@
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/TestHooks.h"
+#include "engine/Touch.h"
 #include "game/PanelUp.h"
 #include "game_core/CoreWorld.h"
 #include "manager/CandyManager.h"
@@ -91,6 +92,32 @@ class LevelWorld : public coretest::CoreWorld {
   // Times the sound effect was played.
   static size_t played(const std::string& file) {
     return engine::Audio::getInstance()->countCalls("playEffect", file);
+  }
+
+  // The board of the manager's current level (after CandyManager::of_start).
+  PanelGame* playCurrentLevel() {
+    dropLevel();
+    makeLayer();
+    layer_->panelUp = new PanelUp(layer_);
+    PanelGame* board = buildOnCurrentLevel();
+    layer_->board = board;
+    layer_->schedule([board](float dt) { board->update(dt); }, "board_update");
+    return board;
+  }
+
+  // A touch at the centre of a cell, as the play scene hands it on.
+  engine::Touch* touchAt(int row, int col) {
+    const engine::Vec2 world = board_->symbolLayer->convertToWorldSpace(board_->of_cell_center(row, col));
+    auto* touch = new engine::Touch();
+    touch->autorelease();
+    touch->setTouchInfo(0, engine::test::viewPointFor(world), world);
+    return touch;
+  }
+  void press(CellPos p, bool doubleTap = false) { board_->do_touch_apptype_1(touchAt(p.row, p.column), false, doubleTap); }
+  // Touch-began on one cell, then the swipe onto its neighbour.
+  void swipe(CellPos from, CellPos to) {
+    press(from);
+    board_->do_touch_apptype_1(touchAt(to.row, to.column), true, false);
   }
 
   // Frames of 1/60 s until `done` holds, at most `limit`; the frames run, or -1.
