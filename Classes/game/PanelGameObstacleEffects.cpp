@@ -61,14 +61,16 @@ void BoardEffects::of_play_particle_other(int row, int col, const std::string& f
   // Big passes thin every burst so the batch keeps up.
   const int64_t n = panel->cellsToClear;
   const int64_t rows = g != nullptr && g->level_map != nullptr ? g->level_map->rows : 0;
-  float divisor = 1.0f;
-  if (n > 4 * rows) divisor = 2.2f;
-  else if (n > 3 * rows) divisor = 2.0f;
-  else if (n > 2 * rows) divisor = 1.5f;
-  else if (n > rows) divisor = 1.2f;
-  particle->setTotalParticles(static_cast<int>(static_cast<float>(particle->getTotalParticles()) / divisor));
+  double divisor = 1.0;
+  if (n > 4 * rows) divisor = 2.2;
+  else if (n > 3 * rows) divisor = 2.0;
+  else if (n > 2 * rows) divisor = 1.5;
+  else if (n > rows) divisor = 1.2;
+  particle->setTotalParticles(static_cast<int>(static_cast<double>(particle->getTotalParticles()) / divisor));
   PUI::of_scale_particle(particle, 3.0f * panel->scaleX);
   particle->setTexture(batch->getTexture());
+  // Named after the layer picture it stands for.
+  particle->setName(frame);
   particle->setPosition(centre_in(batch, row, col));
   particle->setAutoRemoveOnFinish(true);
   batch->addChild(particle);
