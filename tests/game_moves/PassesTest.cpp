@@ -158,5 +158,24 @@ TEST_F(Passes, OnePassRunsItsRecordsLastFirstAndKeepsTheOthers) {
   EXPECT_EQ(board_->do_need_tools(3), 0);
 }
 
+// Re-aiming drops the record's own old aims first: a fish whose only cell is
+// the one it already aimed at keeps it instead of losing it to itself.
+TEST_F(Passes, FishIsReAimedAtTheBoardOfTheMomentItFlies) {
+  board({"# # #", "# # #", "0 # 1", "# # #"});
+  ToolNeeding fish(NEED_FISH);
+  fish.origin = CellPos(1, 0);
+  fish.fishColor = 0;
+  fish.aims = {CellPos(1, 2)};
+  ToolNeeding stale = fish;
+  stale.origin = CellPos(1, 2);
+  stale.aims = {CellPos(3, 0)};  // a cell that is no longer there to hit
+  map().needings = {fish, stale};
+  EXPECT_EQ(board_->do_need_tools(2), 2);
+  EXPECT_EQ(map().pendingHits[1][2].hits, std::vector<HitType>{HIT_FISH});
+  EXPECT_EQ(map().pendingHits[1][0].hits, std::vector<HitType>{HIT_FISH}) << "the other fish found the free cell";
+  EXPECT_TRUE(map().pendingHits[3][0].hits.empty());
+  EXPECT_TRUE(map().needings.empty());
+}
+
 }  // namespace
 }  // namespace movestest
