@@ -244,7 +244,7 @@ void PanelGame::do_touch_apptype_1(Touch* touch, bool moved, bool doubleTap) {
     // The fish wait out the combination movie.
     if (delay > 0.4f)
       for (void* handle : rec.fishSprites)
-        if (auto* fish = static_cast<Node*>(handle))
+        if (auto* fish = static_cast<Sprite*>(handle))  // made just now, so alive
           fish->runAction(Sequence::create(Hide::create(), DelayTime::create(delay), Show::create()));
   }
   map->matchEngine->of_reset_wind_one();

@@ -118,6 +118,16 @@ TEST_F(Passes, NothingQueuedStartsTheFallAfterTheMinimumWait) {
   EXPECT_EQ(board_->falling, 1);
 }
 
+TEST_F(Passes, StepWithNothingToClearWaitsOnlyTheMinimum) {
+  board(pattern(4, 4));
+  const double t0 = engine::now();
+  board_->do_clear(EXCHANGE_NORMAL);
+  runUntil(t0, 0.33 - kFrame);
+  EXPECT_EQ(board_->falling, 0);
+  runUntil(t0, 0.33 + kFrame);
+  EXPECT_EQ(board_->falling, 1);
+}
+
 TEST_F(Passes, TapToContinueStopsEveryClearStep) {
   board({"3 4 5", "4 5 3", "1 2 2", "0 0 0"});
   ASSERT_GT(map().matchEngine->do_match(), 0);

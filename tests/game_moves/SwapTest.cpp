@@ -21,14 +21,19 @@ TEST_F(Swap, RefusedSwapChangesNothingAndUnlocksAfterHalfASecond) {
   EXPECT_EQ(symbols(), before);
   EXPECT_EQ(g->moves_left, 20);
   EXPECT_EQ(board_->moveMade, 0);
+  EXPECT_EQ(sounds("ttllxx_sfx/sound_no_swap.mp3"), 1u);
+  // There and back: 0.15 s each way.
+  SpriteSymbol* touched = sprite(0, 0);
+  ASSERT_NE(touched, nullptr);
+  runUntil(t0, 0.15);
+  EXPECT_LT(touched->getPosition().distance(centre(0, 1)), 0.15f * board_->cellWidth);
+  runUntil(t0, 0.3 + kFrame);
+  EXPECT_EQ(touched->getPosition(), centre(0, 0));
   runUntil(t0, 0.5 - kFrame);
   EXPECT_EQ(board_->busy, 1);
   runUntil(t0, 0.5 + kFrame);
   EXPECT_EQ(board_->busy, 0) << "input is back 0.5 s after a refused swap";
   EXPECT_EQ(symbols(), before);
-  if (SpriteSymbol* s = sprite(0, 0)) {
-    EXPECT_EQ(s->getPosition(), centre(0, 0));
-  }
 }
 
 TEST_F(Swap, AcceptedSwapExchangesAtOnceCountsTheMoveAndClearsAfterPointThree) {
@@ -38,6 +43,7 @@ TEST_F(Swap, AcceptedSwapExchangesAtOnceCountsTheMoveAndClearsAfterPointThree) {
          "0 1 0"});
   SpriteSymbol* low = sprite(0, 1);
   SpriteSymbol* high = sprite(1, 1);
+  ASSERT_TRUE(low && high);
   const double t0 = engine::now();
   swipe(0, 1, 1, 1);
   // Contents and sprites trade places at once; the sprites glide for 0.18 s.
@@ -51,10 +57,8 @@ TEST_F(Swap, AcceptedSwapExchangesAtOnceCountsTheMoveAndClearsAfterPointThree) {
   EXPECT_EQ(board_->moveMade, 1);
   EXPECT_TRUE(board_->selection.empty());
   runUntil(t0, 0.18 + kFrame);
-  if (high && low) {
-    EXPECT_EQ(high->getPosition(), centre(0, 1));
-    EXPECT_EQ(low->getPosition(), centre(1, 1));
-  }
+  EXPECT_EQ(high->getPosition(), centre(0, 1));
+  EXPECT_EQ(low->getPosition(), centre(1, 1));
 
   runUntil(t0, 0.3 - kFrame);
   EXPECT_EQ(cell(0, 0).symbol, 0) << "nothing is cleared before the clear step";
