@@ -76,11 +76,14 @@ void Audio::setBackgroundMusicVolume(float volume) {
   record("setBackgroundMusicVolume", "");
 }
 
-unsigned int Audio::playEffect(const std::string& file, bool loop, float, float, float) {
+unsigned int Audio::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
   std::lock_guard<std::mutex> lock(mutex_);
   unsigned int id = nextEffectId_++;
   if (nextEffectId_ == 0) nextEffectId_ = 1;
   record("playEffect", file, loop, id);
+  calls_.back().pitch = pitch;
+  calls_.back().pan = pan;
+  calls_.back().gain = gain;
   return id;
 }
 

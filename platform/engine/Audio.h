@@ -20,6 +20,10 @@ struct AudioCall {
   bool loop = false;
   // Effect id for playEffect and stopEffect; 0 otherwise.
   unsigned int id = 0;
+  // How playEffect was asked to play (the defaults for every other call).
+  float pitch = 1.0f;
+  float pan = 0.0f;
+  float gain = 1.0f;
 };
 
 class Audio {

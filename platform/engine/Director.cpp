@@ -102,6 +102,7 @@ void Director::setEpoch(double epoch) {
 // Scenes leave and are released while the subsystems still exist, so that
 // node destructors can unregister themselves.
 void Director::releaseScenes() {
+  popPending_ = false;
   if (nextScene_) {
     Scene* s = nextScene_;
     nextScene_ = nullptr;
@@ -113,6 +114,14 @@ void Director::releaseScenes() {
     s->onExit();
     s->cleanup();
     runningScene_ = nullptr;
+    s->release();
+  }
+  // Pushed scenes have left already; they are cleaned up on their way out,
+  // the most recent first.
+  while (!sceneStack_.empty()) {
+    Scene* s = sceneStack_.back();
+    sceneStack_.pop_back();
+    s->cleanup();
     s->release();
   }
 }
@@ -136,7 +145,7 @@ void Director::mainLoop() { mainLoop(static_cast<float>(animationInterval_)); }
 void Director::mainLoop(float dt) {
   if (ended_) {
     // The frame after end(): the scenes leave, and no frame runs again.
-    if (runningScene_ || nextScene_) {
+    if (runningScene_ || nextScene_ || !sceneStack_.empty()) {
       releaseScenes();
       AutoreleasePool::getInstance()->clear();
     }
@@ -153,6 +162,7 @@ void Director::mainLoop(float dt) {
   actionManager_->beginFrame();
   // 2. the scene change asked for during the previous frame
   applySceneChange();
+  if (ended_) return;  // a pop of the last scene ended the director
   // 3. main-thread tasks
   scheduler_->runFunctionsInMainThread();
   // 4. actions; 5. updates, then timers
@@ -164,20 +174,66 @@ void Director::mainLoop(float dt) {
 }
 
 void Director::applySceneChange() {
+  if (popPending_) {
+    popPending_ = false;
+    if (sceneStack_.empty()) {
+      end();
+      return;
+    }
+    // The scene under the running one comes back.
+    nextScene_ = sceneStack_.back();
+    sceneStack_.pop_back();
+    sceneChange_ = SceneChange::POP;
+  }
   if (!nextScene_) return;
   Scene* next = nextScene_;
   nextScene_ = nullptr;
+  const bool push = sceneChange_ == SceneChange::PUSH;
+  sceneChange_ = SceneChange::REPLACE;
   Scene* old = runningScene_;
   runningScene_ = nullptr;
   if (old) {
     old->onExitTransitionDidStart();
     old->onExit();
-    old->cleanup();
-    old->release();
+    if (push) {
+      sceneStack_.push_back(old);  // keeps the running scene's reference
+    } else {
+      old->cleanup();
+      old->release();
+    }
   }
-  runningScene_ = next;  // the reference taken by replaceScene
+  runningScene_ = next;  // the reference taken by replaceScene or pushScene
   next->onEnter();
   next->onEnterTransitionDidFinish();
+}
+
+void Director::pushScene(Scene* scene) { requestScene(scene, SceneChange::PUSH, "pushScene"); }
+
+// The first scene enters at once; otherwise the change waits for the next
+// frame and the last request wins.
+void Director::requestScene(Scene* scene, SceneChange change, const char* what) {
+  if (!scene) {
+    log("engine: %s with a null scene ignored", what);
+    return;
+  }
+  if (!runningScene_ && !nextScene_) {
+    runWithScene(scene);
+    return;
+  }
+  scene->retain();
+  if (nextScene_) nextScene_->release();
+  nextScene_ = scene;
+  sceneChange_ = change;
+  popPending_ = false;
+}
+
+void Director::popScene() {
+  if (nextScene_) {
+    nextScene_->release();
+    nextScene_ = nullptr;
+  }
+  sceneChange_ = SceneChange::REPLACE;
+  popPending_ = true;
 }
 
 void Director::runWithScene(Scene* scene) {
@@ -195,19 +251,7 @@ void Director::runWithScene(Scene* scene) {
   scene->onEnterTransitionDidFinish();
 }
 
-void Director::replaceScene(Scene* scene) {
-  if (!scene) {
-    log("engine: replaceScene with a null scene ignored");
-    return;
-  }
-  if (!runningScene_ && !nextScene_) {
-    runWithScene(scene);
-    return;
-  }
-  scene->retain();
-  if (nextScene_) nextScene_->release();
-  nextScene_ = scene;
-}
+void Director::replaceScene(Scene* scene) { requestScene(scene, SceneChange::REPLACE, "replaceScene"); }
 
 void Director::setOpenGLView(GLView* view) { safeAssign(glView_, view); }
 

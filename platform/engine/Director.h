@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/Clock.h"
 #include "engine/Types.h"
@@ -40,6 +41,16 @@ class Director {
   void runWithScene(Scene* scene);
   // Takes effect at the start of the next frame; the last request wins.
   void replaceScene(Scene* scene);
+  // Takes effect at the start of the next frame: the running scene leaves
+  // without cleanup (its actions and timers wait) and is kept under the new
+  // one until it is popped back.
+  void pushScene(Scene* scene);
+  // Takes effect at the start of the next frame: the running scene leaves
+  // with cleanup and the one pushed under it comes back; with none under it
+  // the director ends.
+  void popScene();
+  // The running scene and those pushed under it.
+  size_t getSceneStackSize() const { return (runningScene_ ? 1 : 0) + sceneStack_.size(); }
   Scene* getRunningScene() const { return runningScene_; }
   Scene* getNextScene() const { return nextScene_; }
 
@@ -87,6 +98,8 @@ class Director {
   explicit Director(double epoch);
   ~Director() = delete;
   void applySceneChange();
+  enum class SceneChange { REPLACE, PUSH, POP };
+  void requestScene(Scene* scene, SceneChange change, const char* what);
   // The running and the pending scene leave and are released.
   void releaseScenes();
   void shutdown();
@@ -109,6 +122,10 @@ class Director {
 
   Scene* runningScene_ = nullptr;
   Scene* nextScene_ = nullptr;
+  SceneChange sceneChange_ = SceneChange::REPLACE;
+  bool popPending_ = false;
+  // Scenes pushed under the running one, the most recent last (retained).
+  std::vector<Scene*> sceneStack_;
   GLView* glView_ = nullptr;
   Scheduler* scheduler_ = nullptr;
   ActionManager* actionManager_ = nullptr;

@@ -1,6 +1,8 @@
 // Menu items.
 #include "engine/MenuItem.h"
 
+#include "engine/TestHooks.h"
+
 namespace engine {
 
 MenuItem* MenuItem::create() { return create(nullptr); }
@@ -23,7 +25,9 @@ bool MenuItem::initWithCallback(const ccMenuCallback& callback) {
 }
 
 void MenuItem::activate() {
-  if (!enabled_ || !callback_) return;
+  if (!enabled_) return;
+  test::noteClick(this);
+  if (!callback_) return;
   // The callback may remove the item (or the whole menu).
   retain();
   auto callback = callback_;

@@ -33,6 +33,11 @@ class MotionStreak : public Node {
   void setStroke(float stroke) { stroke_ = stroke; }
   Texture2D* getTexture() const { return texture_; }
   void setTexture(Texture2D* texture);
+  // Blending is recorded only; the coin trail is additive.
+  void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
+  void setBlendFunc(unsigned src, unsigned dst) { blend_ = BlendFunc{src, dst}; }
+  const BlendFunc& getBlendFunc() const { return blend_; }
+  bool isBlendAdditive() const { return blend_ == BlendFunc::ADDITIVE; }
   void setFastMode(bool fast) { fastMode_ = fast; }
   bool isFastMode() const { return fastMode_; }
   void setStartingPositionInitialized(bool on) { startingPositionInitialized_ = on; }
@@ -53,6 +58,7 @@ class MotionStreak : public Node {
   float minSegment_ = 0;
   float stroke_ = 0;
   Texture2D* texture_ = nullptr;
+  BlendFunc blend_ = BlendFunc::ALPHA_NON_PREMULTIPLIED;
   bool fastMode_ = false;
   bool startingPositionInitialized_ = false;
   std::vector<TrailPoint> points_;

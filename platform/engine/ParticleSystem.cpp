@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/PropertyList.h"
+#include "engine/Scheduler.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
 
@@ -45,8 +47,27 @@ ParticleSystem* ParticleSystem::createWithTotalParticles(int count) {
   return nullptr;
 }
 
+namespace {
+// Main thread only, as every node.
+std::vector<ParticleSystem*>& liveSystems() {
+  static std::vector<ParticleSystem*> systems;
+  return systems;
+}
+}  // namespace
+
+const std::vector<ParticleSystem*>& ParticleSystem::getLiveSystems() { return liveSystems(); }
+
+ParticleSystem::ParticleSystem() { liveSystems().push_back(this); }
+
 ParticleSystem::~ParticleSystem() {
+  auto& systems = liveSystems();
+  systems.erase(std::remove(systems.begin(), systems.end(), this), systems.end());
   if (texture_) texture_->release();
+}
+
+void ParticleSystem::onEnter() {
+  Node::onEnter();
+  if (!Director::getInstance()->getScheduler()->isUpdateScheduled(this)) scheduleUpdate();
 }
 
 bool ParticleSystem::initWithTotalParticles(int count) {
@@ -123,7 +144,14 @@ bool ParticleSystem::initWithDictionary(const PlistValue& dict, const std::strin
   return true;
 }
 
-void ParticleSystem::setTexture(Texture2D* texture) { safeAssign(texture_, texture); }
+void ParticleSystem::setTexture(Texture2D* texture) {
+  setTextureWithRect(texture, texture ? Rect(Vec2::ZERO, texture->getContentSize()) : Rect());
+}
+
+void ParticleSystem::setTextureWithRect(Texture2D* texture, const Rect& rect) {
+  safeAssign(texture_, texture);
+  textureRect_ = texture ? rect : Rect();
+}
 
 void ParticleSystem::setTotalParticles(int count) {
   totalParticles_ = std::max(0, count);

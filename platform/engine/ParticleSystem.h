@@ -36,6 +36,11 @@ class ParticleSystem : public Node {
   ~ParticleSystem() override;
 
   void update(float dt) override;
+  // A system added again after a cleanup takes up its updates again.
+  void onEnter() override;
+
+  // Every particle system alive now, oldest first (for tests and soaks).
+  static const std::vector<ParticleSystem*>& getLiveSystems();
 
   // ---- life of the emitter ---------------------------------------------
   void stopSystem();
@@ -109,13 +114,17 @@ class ParticleSystem : public Node {
   void setEndColor(const Color4F& c) { endColor_ = c; }
   const Color4F& getEndColor() const { return endColor_; }
 
+  // The whole picture; the rectangle becomes the texture's.
   void setTexture(Texture2D* texture);
+  // A part of a picture (a sprite frame's rectangle in its sheet).
+  void setTextureWithRect(Texture2D* texture, const Rect& rect);
   Texture2D* getTexture() const { return texture_; }
+  const Rect& getTextureRect() const { return textureRect_; }
   void setBlendAdditive(bool on) { additive_ = on; }
   bool isBlendAdditive() const { return additive_; }
 
  protected:
-  ParticleSystem() = default;
+  ParticleSystem();
   int particleCount() const { return static_cast<int>(lives_.size()); }
 
   std::string file_;
@@ -137,6 +146,7 @@ class ParticleSystem : public Node {
   Vec2 posVar_;
   Color4F startColor_, endColor_;
   Texture2D* texture_ = nullptr;
+  Rect textureRect_;
   bool additive_ = false;
 
   bool active_ = true;

@@ -2,13 +2,22 @@
 #include "engine/Ref.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/AutoreleasePool.h"
 #include "engine/Log.h"
 
 namespace engine {
 
-Ref::~Ref() = default;
+namespace {
+std::atomic<long> g_live{0};
+}  // namespace
+
+Ref::Ref() { g_live.fetch_add(1, std::memory_order_relaxed); }
+
+Ref::~Ref() { g_live.fetch_sub(1, std::memory_order_relaxed); }
+
+long Ref::liveCount() { return g_live.load(std::memory_order_relaxed); }
 
 void Ref::retain() { ++referenceCount_; }
 

@@ -20,8 +20,12 @@ class Ref {
   Ref(const Ref&) = delete;
   Ref& operator=(const Ref&) = delete;
 
+  // Engine objects alive now, over all threads: a soak compares two
+  // readings to show that nothing grows.
+  static long liveCount();
+
  protected:
-  Ref() = default;
+  Ref();
 
  private:
   unsigned int referenceCount_ = 1;

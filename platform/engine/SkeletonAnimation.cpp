@@ -1,6 +1,8 @@
 // Skeleton animation tracks.
 #include "engine/SkeletonAnimation.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -13,6 +15,14 @@ namespace {
 // Enough for any real queue; stops a listener that re-queues zero-length
 // animations from spinning for ever inside one frame.
 constexpr int kMaxTransitionsPerStep = 64;
+// An animation shorter than this plays as a zero-length one: it completes
+// once a step instead of counting passes far below a frame.
+constexpr float kTinyDuration = 1e-4f;
+// A long step over a short loop tells its listener about this many passes
+// at most; the rest are counted without a call.
+constexpr int kMaxCompletesPerStep = 8;
+// Lets a pass that ends on a frame boundary count in that frame.
+constexpr double kPassSlack = 1e-5;
 }  // namespace
 
 SkeletonAnimation* SkeletonAnimation::createWithJsonFile(const std::string& skeletonFile,
@@ -139,6 +149,14 @@ std::string SkeletonAnimation::getCurrentAnimationName(int track) const {
   return entry ? entry->animation : std::string();
 }
 
+std::vector<std::string> SkeletonAnimation::getQueuedAnimationNames(int track) const {
+  std::vector<std::string> names;
+  auto it = tracks_.find(track);
+  if (it == tracks_.end()) return names;
+  for (const auto& entry : it->second.queue) names.push_back(entry->animation);
+  return names;
+}
+
 size_t SkeletonAnimation::getQueuedCount(int track) const {
   auto it = tracks_.find(track);
   return it == tracks_.end() ? 0 : it->second.queue.size();
@@ -185,7 +203,7 @@ void SkeletonAnimation::advanceTrack(int index, float dt) {
     // Passes completed during this step.
     if (current->trackTime >= 0) {
       bool changed = false;
-      if (current->duration <= 0) {
+      if (current->duration < kTinyDuration) {
         // A zero-length loop completes once a step, never more.
         bool due = current->completedPasses == 0 || (current->loop && dt > 0);
         if (due) {
@@ -195,16 +213,21 @@ void SkeletonAnimation::advanceTrack(int index, float dt) {
           changed = again == tracks_.end() || again->second.current != current;
         }
       } else {
-        while (current->trackTime >= current->duration * (current->completedPasses + 1) - 1e-5f) {
-          if (!current->loop && current->completedPasses > 0) break;
-          ++current->completedPasses;
+        // Passes are counted, not stepped through one by one.
+        double reached = std::floor((static_cast<double>(current->trackTime) + kPassSlack) / current->duration);
+        if (!current->loop) reached = std::min(reached, 1.0);
+        reached = std::min(reached, static_cast<double>(std::numeric_limits<int>::max()));
+        const int total = static_cast<int>(reached);
+        const int calls = std::min(total - current->completedPasses, kMaxCompletesPerStep);
+        for (int i = 0; i < calls; ++i) {
+          // The last call of the step carries the whole count.
+          current->completedPasses = i + 1 == calls ? total : current->completedPasses + 1;
           fire(completeListener_, current);
           auto again = tracks_.find(index);
           if (again == tracks_.end() || again->second.current != current) {
             changed = true;
             break;
           }
-          if (!current->loop) break;
         }
       }
       if (changed) return;  // a listener chose what plays next

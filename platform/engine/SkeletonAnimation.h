@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Node.h"
 
@@ -59,6 +60,8 @@ class SkeletonAnimation : public Node {
   // "" when the track plays nothing.
   std::string getCurrentAnimationName(int track = 0) const;
   size_t getQueuedCount(int track = 0) const;
+  // The animations queued after the current one, next first.
+  std::vector<std::string> getQueuedAnimationNames(int track = 0) const;
   void clearTracks();
   void clearTrack(int track = 0);
 

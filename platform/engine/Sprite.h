@@ -62,6 +62,8 @@ class Sprite : public Node {
 
   // Blending is recorded only (src, dst as GL enums).
   void setBlendFunc(unsigned src, unsigned dst) { blendSrc_ = src; blendDst_ = dst; }
+  void setBlendFunc(const BlendFunc& blend) { setBlendFunc(blend.src, blend.dst); }
+  BlendFunc getBlendFunc() const { return BlendFunc{blendSrc_, blendDst_}; }
   unsigned getBlendSrc() const { return blendSrc_; }
   unsigned getBlendDst() const { return blendDst_; }
 

@@ -2,17 +2,25 @@
 #include "engine/TestHooks.h"
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventKeyboard.h"
+#include "engine/FileUtils.h"
 #include "engine/GLView.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
 
 namespace engine::test {
 namespace {
+
+long g_clicks = 0;
+const Node* g_lastClicked = nullptr;
 
 // Through the view, as the phone's touches come; without a view the points
 // are taken as design points.
@@ -90,13 +98,25 @@ Node* findNode(Node* root, const std::string& name) {
   return nullptr;
 }
 
+void noteClick(const Node* clicked) {
+  ++g_clicks;
+  g_lastClicked = clicked;
+}
+
+long clickCount() { return g_clicks; }
+
 bool pressButton(const std::string& name) {
   Node* node = findNode(Director::getInstance()->getRunningScene(), name);
   if (!node) {
     log("engine: no node named \"%s\" to press", name.c_str());
     return false;
   }
-  return tapNode(node);
+  const long before = g_clicks;
+  g_lastClicked = nullptr;
+  // Only compared, never followed: the click may have removed the node.
+  const Node* pressed = node;
+  tapNode(node);
+  return g_clicks > before && g_lastClicked == pressed;
 }
 
 void sendKey(int keyCode) {
@@ -104,5 +124,31 @@ void sendKey(int keyCode) {
   d->dispatchKey(keyCode, true);
   d->dispatchKey(keyCode, false);
 }
+
+std::vector<ParticleSystem*> liveParticles() { return ParticleSystem::getLiveSystems(); }
+
+std::map<std::string, std::string> settingFiles() {
+  namespace fs = std::filesystem;
+  std::map<std::string, std::string> files;
+  const std::string folder = FileUtils::getInstance()->getWritablePath();
+  std::error_code ec;
+  if (folder.empty() || !fs::is_directory(folder, ec)) return files;
+  for (const auto& entry : fs::directory_iterator(folder, ec)) {
+    if (!entry.is_regular_file(ec)) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    files[entry.path().filename().string()] = text.str();
+  }
+  return files;
+}
+
+std::string dumpSettingFiles() {
+  std::string out;
+  for (const auto& [name, content] : settingFiles()) out += name + ": " + content + "\n";
+  return out;
+}
+
+long liveObjects() { return Ref::liveCount(); }
 
 }  // namespace engine::test

@@ -2,12 +2,15 @@
 // advance the clock in frames, inject touches and keys, find nodes.
 #pragma once
 
+#include <map>
 #include <string>
+#include <vector>
 
 #include "engine/Types.h"
 
 namespace engine {
 class Node;
+class ParticleSystem;
 }
 
 namespace engine::test {
@@ -40,9 +43,24 @@ bool tapNode(Node* node);
 
 // Depth first, the node itself first; null when none matches.
 Node* findNode(Node* root, const std::string& name);
-// Finds the node in the running scene and taps it; false when not found.
+// Finds the node in the running scene and taps it. True only when the tap
+// made that button (a widget or a menu item) click: false when no node has
+// the name, or it is disabled, hidden, covered or not a button.
 bool pressButton(const std::string& name);
+// Widgets and menu items report their clicks here; tests read the count.
+void noteClick(const Node* clicked);
+long clickCount();
 // Key press and release.
 void sendKey(int keyCode);
+
+// Every particle system alive now, oldest first.
+std::vector<ParticleSystem*> liveParticles();
+// The files directly in the writable folder, by name, with their content:
+// the setting files as saved.
+std::map<std::string, std::string> settingFiles();
+// The same as text, one "name: content" block a file, for failure output.
+std::string dumpSettingFiles();
+// Engine objects alive now (see Ref::liveCount).
+long liveObjects();
 
 }  // namespace engine::test

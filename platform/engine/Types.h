@@ -222,4 +222,19 @@ inline constexpr Color4F Color4F::GREEN{0.0f, 1.0f, 0.0f, 1.0f};
 inline constexpr Color4F Color4F::BLUE{0.0f, 0.0f, 1.0f, 1.0f};
 inline constexpr Color4F Color4F::YELLOW{1.0f, 1.0f, 0.0f, 1.0f};
 
+// A blending pair (source, destination factors as GL enums); recorded only.
+struct BlendFunc {
+  unsigned src;
+  unsigned dst;
+  constexpr bool operator==(const BlendFunc& o) const { return src == o.src && dst == o.dst; }
+  static const BlendFunc DISABLE;
+  static const BlendFunc ALPHA_PREMULTIPLIED;
+  static const BlendFunc ALPHA_NON_PREMULTIPLIED;
+  static const BlendFunc ADDITIVE;
+};
+inline constexpr BlendFunc BlendFunc::DISABLE{1, 0};                    // GL_ONE, GL_ZERO
+inline constexpr BlendFunc BlendFunc::ALPHA_PREMULTIPLIED{1, 0x0303};   // GL_ONE, GL_ONE_MINUS_SRC_ALPHA
+inline constexpr BlendFunc BlendFunc::ALPHA_NON_PREMULTIPLIED{0x0302, 0x0303};  // GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA
+inline constexpr BlendFunc BlendFunc::ADDITIVE{0x0302, 1};              // GL_SRC_ALPHA, GL_ONE
+
 }  // namespace engine

@@ -131,7 +131,7 @@ TEST_F(Input, TapNodeHitsTheCentreWhateverTheTransform) {
   EXPECT_TRUE(test::tapNode(target));
   EXPECT_EQ(heard.back(), "target ended");
   heard.clear();
-  EXPECT_TRUE(test::pressButton("target"));
+  EXPECT_FALSE(test::pressButton("target"));  // tapped, but a plain node never clicks
   EXPECT_EQ(heard.back(), "target ended");
   EXPECT_FALSE(test::pressButton("nobody"));
   EXPECT_TRUE(engine::logcapture::contains("nobody"));

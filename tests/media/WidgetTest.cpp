@@ -1,14 +1,19 @@
-// Widgets and menus under injected touches.
+// Widgets and menus under injected touches, and the test hooks that press
+// them, list live particles, read the setting files and count live objects.
+#include <filesystem>
+
 #include "MediaFixture.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemImage.h"
 #include "engine/MenuItemSprite.h"
+#include "engine/ParticleSystemQuad.h"
 #include "engine/Scene.h"
 #include "engine/SceneFile.h"
 #include "engine/Sprite.h"
 #include "engine/TestHooks.h"
+#include "engine/Timeline.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
@@ -333,6 +338,133 @@ TEST_F(WidgetTest, ListViewEditsKeepTheLayout) {
   list->removeAllItems();
   EXPECT_EQ(list->getItems().size(), 0u);
   EXPECT_EQ(list->getInnerContainerSize(), Size(100, 100));
+}
+
+// ---- test hooks: clicks by name, live particles, setting files, live objects
+
+TEST_F(WidgetTest, PressButtonTellsWhetherTheButtonClicked) {
+  int clicks = 0, covering = 0;
+  Button* b = button("button_ok", Vec2(360, 640), &clicks);
+  EXPECT_TRUE(test::pressButton("button_ok"));
+  EXPECT_EQ(clicks, 1);
+
+  b->setEnabled(false);
+  EXPECT_FALSE(test::pressButton("button_ok"));
+  b->setEnabled(true);
+  b->setVisible(false);
+  EXPECT_FALSE(test::pressButton("button_ok"));
+  b->setVisible(true);
+  // Another button on top takes the touch: it clicks, the named one not.
+  Button* top = button("button_top", Vec2(360, 640), &covering);
+  EXPECT_FALSE(test::pressButton("button_ok"));
+  EXPECT_EQ(covering, 1);
+  top->removeFromParent();
+  EXPECT_TRUE(test::pressButton("button_ok"));
+  EXPECT_EQ(clicks, 2);
+
+  // A button without a click callback still clicks; a plain node never.
+  Button* bare = Button::create("media/button_normal.png");
+  bare->setName("button_bare");
+  bare->setPosition(Vec2(100, 100));
+  scene->addChild(bare);
+  EXPECT_TRUE(test::pressButton("button_bare"));
+  engine::Node* plain = engine::Node::create();
+  plain->setName("node_plain");
+  plain->setContentSize(engine::Size(50, 50));
+  scene->addChild(plain);
+  EXPECT_FALSE(test::pressButton("node_plain"));
+  EXPECT_FALSE(test::pressButton("button_missing"));
+}
+
+TEST_F(WidgetTest, PressButtonSeesAClickThatRemovesTheButton) {
+  int clicks = 0;
+  Button* b = button("button_close", Vec2(360, 640), &clicks);
+  b->addClickEventListener([&](engine::Ref*) {
+    ++clicks;
+    b->removeFromParentAndCleanup(true);
+  });
+  const long before = test::clickCount();
+  EXPECT_TRUE(test::pressButton("button_close"));
+  EXPECT_EQ(test::clickCount(), before + 1);
+  EXPECT_EQ(scene->getChildrenCount(), 0u);
+  EXPECT_FALSE(test::pressButton("button_close"));
+}
+
+TEST_F(WidgetTest, PressButtonWorksOnMenuItems) {
+  int taps = 0;
+  auto* item = engine::MenuItemImage::create("media/button_normal.png", "", [&](engine::Ref*) { ++taps; });
+  ASSERT_NE(item, nullptr);
+  item->setName("item_level");
+  item->setPosition(Vec2(200, 200));
+  engine::Menu* menu = engine::Menu::create(item, nullptr);
+  menu->setPosition(Vec2::ZERO);
+  scene->addChild(menu);
+  EXPECT_TRUE(test::pressButton("item_level"));
+  EXPECT_EQ(taps, 1);
+  item->setEnabled(false);
+  EXPECT_FALSE(test::pressButton("item_level"));
+  EXPECT_EQ(taps, 1);
+}
+
+TEST_F(WidgetTest, LiveParticlesListsEverySystemUntilItGoes) {
+  const size_t before = test::liveParticles().size();
+  auto* burst = engine::ParticleSystemQuad::create("media/star_burst.plist");
+  ASSERT_NE(burst, nullptr);
+  burst->setAutoRemoveOnFinish(true);
+  burst->setDuration(0.1f);
+  scene->addChild(burst);
+  auto* endless = engine::ParticleSystemQuad::createWithTotalParticles(5);
+  scene->addChild(endless);
+  std::vector<engine::ParticleSystem*> live = test::liveParticles();
+  ASSERT_EQ(live.size(), before + 2);
+  EXPECT_EQ(live[before], burst);
+  EXPECT_EQ(live[before + 1], endless);
+  test::advance(5);  // the burst ends, leaves and is freed
+  live = test::liveParticles();
+  ASSERT_EQ(live.size(), before + 1);
+  EXPECT_EQ(live.back(), endless);
+  endless->removeFromParent();
+  test::frame();
+  EXPECT_EQ(test::liveParticles().size(), before);
+}
+
+TEST_F(WidgetTest, SettingFilesAreReadFromTheWritableFolder) {
+  EXPECT_TRUE(test::settingFiles().empty());
+  writeFile("1104", "[_a_]1[_a_]");
+  writeFile("player.json", "{\"coins\": 5}");
+  std::filesystem::create_directory(writable() + "screen_shot");  // folders are left out
+  auto files = test::settingFiles();
+  ASSERT_EQ(files.size(), 2u);
+  EXPECT_EQ(files["1104"], "[_a_]1[_a_]");
+  EXPECT_EQ(files["player.json"], "{\"coins\": 5}");
+  const std::string dump = test::dumpSettingFiles();
+  EXPECT_NE(dump.find("1104: [_a_]1[_a_]\n"), std::string::npos);
+  EXPECT_NE(dump.find("player.json: {\"coins\": 5}\n"), std::string::npos);
+}
+
+// A soak: opening and closing the same screen many times leaves the number
+// of live engine objects where it was.
+TEST_F(WidgetTest, LiveObjectCountComesBackAfterEachRound) {
+  auto round = [this] {
+    engine::Node* dialog = engine::SceneFile::createNode("media/dialog.csb");
+    ASSERT_NE(dialog, nullptr);
+    scene->addChild(dialog);
+    dialog->runAction(engine::SceneFile::createTimeline("media/dialog.csb"));
+    test::advance(0.5);
+    dialog->removeFromParentAndCleanup(true);
+    test::frame();
+  };
+  round();  // caches fill once
+  const long settled = test::liveObjects();
+  for (int i = 0; i < 20; ++i) round();
+  EXPECT_EQ(test::liveObjects(), settled);
+  // And it does see a new object.
+  engine::Node* extra = engine::Node::create();
+  extra->retain();
+  EXPECT_EQ(test::liveObjects(), settled + 1);
+  extra->release();
+  test::frame();  // the pool lets go of it
+  EXPECT_EQ(test::liveObjects(), settled);
 }
 
 }  // namespace

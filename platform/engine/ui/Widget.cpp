@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/TestHooks.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
 #include "engine/Touch.h"
@@ -129,6 +130,7 @@ void Widget::onTouchEnded(Touch* touch, Event*) {
   bool inside = highlighted_ && hitTest(touchEnded_) && enabled_;
   setHighlighted(false);
   if (inside) {
+    test::noteClick(this);
     if (touchCallback_) touchCallback_(this, TouchEventType::ENDED);
     if (clickCallback_ && enabled_) {
       auto click = clickCallback_;
