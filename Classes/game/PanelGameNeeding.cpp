@@ -105,8 +105,12 @@ void PanelGame::do_clear_symbol_add_needing(Cell& before, Cell& after, int row, 
     }
   } else if (is_color_symbol(before.symbol) && before.tool == TOOL_BOMB && !before.combined &&
              is_color_symbol(after.symbol) && after.tool == TOOL_BOMB) {
-    // A bomb's first blast: it stays on the board for its second.
-    rec.kind = bombKind(before.bomb_state);
+    // A bomb's first blast: it stays on the board for its second. Only the
+    // step from armed to fired counts; a fired bomb hit again (by its
+    // neighbour's blast) must not queue its blast again, or two fired bombs
+    // side by side would re-queue each other for ever.
+    if (before.bomb_state == BOMB_STATE_ARMED && after.bomb_state == BOMB_STATE_FIRED) rec.kind = NEED_BOMB;
+    if (before.bomb_state == BOMB_STATE_BIG_ARMED && after.bomb_state == BOMB_STATE_BIG_FIRED) rec.kind = NEED_BOMB_BIG;
   }
 
   if (rec.kind != NEED_NONE) {

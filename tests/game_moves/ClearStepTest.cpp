@@ -129,6 +129,25 @@ TEST_F(ClearStep, BombsFirstBlastQueuesItsBlastAndFishArrivalsTheirFollowUps) {
   EXPECT_TRUE(map().needings.empty());
 }
 
+// A fired bomb waiting for its second blast, hit again by its neighbour's
+// blast, queues nothing: otherwise two of them side by side re-queue each
+// other in every pass and the cascade never ends (two sample levels did).
+TEST_F(ClearStep, FiredBombHitAgainQueuesNoSecondRecord) {
+  board({"3 4 5", "4 5 3", "1 0*2 0*2", "0 1 0"});
+  ASSERT_EQ(cell(1, 1).bomb_state, BOMB_STATE_FIRED);
+  Cell before = cell(1, 1);
+  CellEffect effect;
+  effect.add_hit(HIT_BOMB, -1);
+  board_->do_clear_symbol_add_needing(before, cell(1, 1), 1, 1, effect);
+  EXPECT_TRUE(map().needings.empty());
+
+  // The armed-to-fired step still queues its first blast.
+  before.bomb_state = BOMB_STATE_ARMED;
+  board_->do_clear_symbol_add_needing(before, cell(1, 1), 1, 1, effect);
+  ASSERT_EQ(map().needings.size(), 1u);
+  EXPECT_EQ(map().needings[0].kind, NEED_BOMB);
+}
+
 TEST_F(ClearStep, HatchedEggIsFilledFromTheEggGenerator) {
   board({"3 4 5", "4 5 3", "1 2 2", "0 0 0"});
   g->generator_egg = new CellGenerator("", map().colors);
