@@ -5,3 +5,4 @@ DialogFinish::DialogFinish(LayerGame* owner) : game(owner) {}
 DialogFinish::~DialogFinish() = default;
 
 void DialogFinish::doDialogAction(DialogBase*, DialogAction) {}
+void DialogFinish::of_hide_current_page() {}

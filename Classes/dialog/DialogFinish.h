@@ -12,6 +12,8 @@ class DialogFinish : public DialogListener {
   ~DialogFinish();
 
   void doDialogAction(DialogBase* from, DialogAction action) override;
+  // Hides the page on show when the play scene leaves.
+  void of_hide_current_page();
 
   LayerGame* game = nullptr;
   bool passed = false;

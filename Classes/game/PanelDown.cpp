@@ -5,3 +5,4 @@ PanelDown::PanelDown(LayerGame* owner) : game(owner) {}
 PanelDown::~PanelDown() = default;
 
 void PanelDown::of_refresh_charge() {}
+void PanelDown::of_refresh() {}

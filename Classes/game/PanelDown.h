@@ -15,6 +15,8 @@ class PanelDown {
   ~PanelDown();
 
   void of_refresh_charge();
+  // Booster counts and buttons redrawn.
+  void of_refresh();
 
   LayerGame* game = nullptr;
   engine::Node* root = nullptr;              // "node_panel_down"

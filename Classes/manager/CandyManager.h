@@ -64,6 +64,8 @@ class CandyManager {
   int64_t time_left = 0;
   int64_t time_used = 0;
   int64_t moves_added = 0;
+  // Moves or seconds left when the level was paused.
+  int64_t resume_value = 0;
   std::string level_start_time;
   bool first_pass = false;
   bool finishing = false;

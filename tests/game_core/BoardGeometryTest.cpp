@@ -213,7 +213,7 @@ TEST_F(BoardGeometry, MissingPictureShowsTransparentSpriteAndIsReportedOnce) {
 TEST_F(BoardGeometry, MissingPanelNodeBuildsNothing) {
   delete g->level_map;
   g->level_map = candytest::makeBoard({"0 1 2", "1 2 0", "2 0 1", "0Lj 1O 2w"}).release();
-  layer_ = LayerGame::create();
+  layer_ = BareLayerGame::create();
   scene_->addChild(layer_);
   PanelGame* board = buildOnCurrentLevel();
   EXPECT_EQ(board->panelNode, nullptr);

@@ -18,6 +18,19 @@
 
 namespace coretest {
 
+// A play layer without its scene file, board or panels: the board tests build
+// the board on it themselves.
+class BareLayerGame : public LayerGame {
+ public:
+  static LayerGame* create() {
+    auto* layer = new BareLayerGame();
+    layer->init();
+    layer->autorelease();
+    return layer;
+  }
+  bool init() override { return engine::Layer::init(); }
+};
+
 class CoreWorld : public startuptest::StartupWorld {
  protected:
   void SetUp() override {
@@ -44,7 +57,7 @@ class CoreWorld : public startuptest::StartupWorld {
 
   // The play layer with an empty "panel_game" node of the given width.
   LayerGame* makeLayer(float panelWidth = 720.0f, float panelHeight = 720.0f) {
-    layer_ = LayerGame::create();
+    layer_ = BareLayerGame::create();
     scene_->addChild(layer_);
     panel_ = engine::Node::create();
     panel_->setName("panel_game");
