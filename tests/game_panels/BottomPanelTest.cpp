@@ -91,6 +91,11 @@ TEST_F(BottomPanel, ButtonsDoNothingWhileTheBoardIsBusy) {
   ASSERT_TRUE(pressBooster("same"));
   EXPECT_EQ(dialogOnLayer<DialogBuyMagic>(), nullptr);
   board_->busy = 0;
+  // Boosters not usable (the tutorial overlay is up) and no tutorial booster.
+  map().helpOn = true;
+  ASSERT_TRUE(pressBooster("same"));
+  EXPECT_EQ(dialogOnLayer<DialogBuyMagic>(), nullptr);
+  map().helpOn = false;
   ASSERT_TRUE(pressBooster("same"));
   EXPECT_NE(dialogOnLayer<DialogBuyMagic>(), nullptr);
 }
@@ -110,6 +115,7 @@ TEST_F(BottomPanel, NoneLeftOpensTheShopAndStopsInput) {
 
 TEST_F(BottomPanel, TutorialBoosterIsTheOnlyOneThatWorks) {
   level(5, 5);
+  map().helpOn = true;  // the overlay blocks every other booster use
   map().helpingBooster = "hammer";
   ASSERT_TRUE(pressBooster("bomb"));
   EXPECT_TRUE(armed().empty());

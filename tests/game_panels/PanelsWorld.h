@@ -69,7 +69,7 @@ class PanelsWorld : public movestest::MovesWorld {
   // The play layer holding the play screen's scene file; the board's
   // "panel_game" is the file's own.
   void makeGameLayer() {
-    layer_ = LayerGame::create();
+    layer_ = coretest::BareLayerGame::create();
     ASSERT_NE(layer_, nullptr);
     scene_->addChild(layer_);
     engine::Node* file = engine::SceneFile::createNode("csb/tamber_ui_2021/layer_game.csb");
@@ -88,6 +88,7 @@ class PanelsWorld : public movestest::MovesWorld {
     makeGameLayer();
     board(rows);
     layer_->board = board_;
+    layer_->playing = 1;  // the start sequence is over
     layer_->panelUp = up_ = new PanelUp(layer_);
     layer_->panelDown = down_ = new PanelDown(layer_);
     engine::Audio::getInstance()->clearCalls();
