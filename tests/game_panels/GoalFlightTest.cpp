@@ -121,6 +121,91 @@ TEST_F(GoalFlight, FruitsAndStonesPulseFirstWithTheirSound) {
   }
 }
 
+TEST_F(GoalFlight, BearLeavesFromItsSpriteBelowTheOthersThenRises) {
+  struct Case {
+    float rotation;
+    const char* animation;
+  } cases[] = {{0.0f, "jellybear_shu2"}, {90.0f, "jellybear_heng2"}, {-10.0f, "jellybear_shu2"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.animation);
+    dropLevel();
+    goals("[target_s0]1[target_s0]");
+    g->level_target->goal.bear = 2;
+    g->level_target->of_rebuild_target_list();
+    level(5, 5);
+    // A bear lying over two cells, drawn on the jelly layer.
+    engine::Sprite* bear = engine::Sprite::createWithSpriteFrameName("jellybear.png");
+    ASSERT_NE(bear, nullptr);
+    bear->setPosition(board_->of_cell_center(2, 2) + engine::Vec2(30, 0));
+    bear->setScale(0.8f, 0.7f);
+    bear->setRotation(c.rotation);
+    board_->jellyLayer->addChild(bear);
+    board_->bearSprites[2][2] = bear;
+    const size_t slot = g->level_target->targetList[0]->picture == "target_bear.png" ? 0 : 1;
+
+    const double t0 = engine::now();
+    up_->of_play_target_fly({"target_bear.png"}, 2, 2, nullptr);
+    ASSERT_EQ(flights().size(), 1u);
+    engine::Node* f = flights()[0];
+    EXPECT_EQ(f->getPosition(), bear->getPosition());
+    EXPECT_FLOAT_EQ(f->getScaleX(), 0.8f);
+    EXPECT_FLOAT_EQ(f->getScaleY(), 0.7f);
+    EXPECT_EQ(f->getLocalZOrder(), 0);
+    auto* spine = dynamic_cast<engine::SkeletonAnimation*>(f->getChildren().empty() ? nullptr : f->getChildren()[0]);
+    ASSERT_NE(spine, nullptr);
+    EXPECT_EQ(spine->getCurrentAnimationName(0), c.animation);
+    EXPECT_FALSE(spine->isVisible());
+    runUntil(t0, 0.26 + kFrame);
+    EXPECT_TRUE(spine->isVisible());
+    runUntil(t0, 0.5 + kFrame);
+    EXPECT_EQ(f->getLocalZOrder(), 999);
+
+    // It lands 1.1 s of waiting, 0.1 s and its flight later, far smaller.
+    const double land = 1.1 + 0.1 + 0.00175 * iconEnd(slot).distance(bear->getPosition()) + 0.5;
+    runUntil(t0, land - kFrame);
+    EXPECT_EQ(up_->targetRecords[slot].shownCount, 2);
+    runUntil(t0, land + kFrame);
+    EXPECT_EQ(up_->targetRecords[slot].shownCount, 1);
+    const engine::Sprite* icon = up_->targetRecords[slot].icon;
+    EXPECT_NEAR(f->getScaleX(), 0.16f * 0.5f * icon->getParent()->getScaleX() * icon->getScaleX(), 1e-4f);
+  }
+}
+
+TEST_F(GoalFlight, BigStonePartFliesFromItsCollectPoint) {
+  goals("[target_bigstone_type2]2[target_bigstone_type2]");
+  level(5, 5);
+  engine::Node* stone = engine::Node::create();
+  stone->setPosition(board_->of_cell_center(1, 1));
+  board_->obstacleLayer->addChild(stone);
+  engine::Node* part = engine::Node::create();
+  part->setName("sp_collect3");
+  part->setPosition(40, 25);
+  stone->addChild(part);
+  board_->bigStoneNodes[1][1] = stone;
+
+  up_->of_play_target_fly({"target_bigstone_type2.png;3"}, 1, 1, nullptr);
+  up_->of_play_target_fly({"target_bigstone_type2.png;7"}, 1, 1, nullptr);
+  ASSERT_EQ(flights().size(), 2u);
+  const engine::Vec2 from = board_->effectLayer->convertToNodeSpace(stone->convertToWorldSpace(part->getPosition()));
+  EXPECT_EQ(flights()[0]->getPosition(), from);
+  EXPECT_FLOAT_EQ(flights()[0]->getScaleX(), board_->scaleX);
+  EXPECT_EQ(flights()[1]->getPosition(), board_->of_cell_center(1, 1)) << "no such part: from the cell";
+  engine::test::advance(3.0);
+  EXPECT_EQ(up_->targetRecords[0].shownCount, 0);
+}
+
+TEST_F(GoalFlight, CollectedPiecesStartOffTheCentreAndSmaller) {
+  goals("");
+  g->level_target->goal.collect2 = 3;  // set by the level's collect cells, not by a key
+  g->level_target->of_rebuild_target_list();
+  level(5, 5);
+  up_->of_play_target_fly({"target_collect2.png"}, 0, 3, nullptr);
+  ASSERT_EQ(flights().size(), 1u);
+  const float cell = board_->cellWidth;
+  EXPECT_EQ(flights()[0]->getPosition(), board_->of_cell_center(0, 3) + engine::Vec2(0.25f * cell, 0.25f * cell));
+  EXPECT_FLOAT_EQ(flights()[0]->getScaleX(), 0.6f * board_->scaleX);
+}
+
 TEST_F(GoalFlight, LineGoalOnAFirstPassScoresACompetitionPoint) {
   goals("[target_line]5[target_line]");
   g->first_pass = true;

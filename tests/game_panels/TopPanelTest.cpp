@@ -267,6 +267,25 @@ TEST_F(TopPanel, EscapedBugsGrowOnTheBoardOnly) {
   EXPECT_FLOAT_EQ(sprite(0, 0)->getScaleX(), board_->scaleX);
 }
 
+TEST_F(TopPanel, StarFromTheMovesLabelRedrawsItsCellOnArrival) {
+  goals("[target_score]500[target_score]");
+  level(5, 5);
+  SpriteSymbol* before = sprite(3, 1);
+  up_->of_play_moves_left_arrow(3, 1);
+  engine::ParticleSystem* star = nullptr;
+  for (engine::Node* child : board_->effectLayer->getChildren())
+    if (auto* p = dynamic_cast<engine::ParticleSystem*>(child)) star = p;
+  ASSERT_NE(star, nullptr);
+  EXPECT_EQ(star->getLocalZOrder(), 8);
+  const engine::Vec2 to = board_->of_cell_center(3, 1);
+  const double trip = star->getPosition().distance(to) / 480.0;
+  engine::test::advance(trip - kFrame);
+  EXPECT_EQ(sounds("ttllxx_sfx/sound_create.mp3"), 0u);
+  engine::test::advance(2 * kFrame);
+  EXPECT_EQ(sounds("ttllxx_sfx/sound_create.mp3"), 1u);
+  EXPECT_NE(sprite(3, 1), before) << "the cell was drawn again";
+}
+
 TEST_F(TopPanel, PauseButtonIsBound) {
   goals("[target_score]500[target_score]");
   level(5, 5);
