@@ -25,13 +25,6 @@ const char* const kClick = "ttllxx_sfx/sound_button_clicked.mp3";
 const char* const kFreeCoinsPlace = "n_video_goon_freecoin";
 const char* const kVideoPlace = "n_video_goon";
 
-// The video state one poll acts on (a request left unanswered for more than
-// 30 s counts as watched).
-int32_t video_state() {
-  if (g->player == nullptr) return VideoState::none;
-  return VideoState::settle(g->player->video_state, g->player->video_time, engine::now());
-}
-
 }  // namespace
 
 DialogContinue* DialogContinue::make(Node* parent, int32_t z, DialogListener* listener) {
@@ -192,7 +185,7 @@ void DialogContinue::on_free_coins() {
 
 void DialogContinue::of_wait_free_coins_video() {
   if (busy) return;
-  const int32_t state = video_state();
+  const int32_t state = dialogbind::video_state();
   if (state == VideoState::requested) {
     PUI::of_run_after(this, 0.1f, [this] { of_wait_free_coins_video(); });
     return;
@@ -213,7 +206,7 @@ void DialogContinue::on_continue_video() {
 }
 
 void DialogContinue::of_wait_continue_video() {
-  const int32_t state = video_state();
+  const int32_t state = dialogbind::video_state();
   if (state == VideoState::requested) {
     PUI::of_run_after(this, 0.1f, [this] { of_wait_continue_video(); });
     return;
