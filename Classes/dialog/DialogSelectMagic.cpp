@@ -83,7 +83,9 @@ void DialogSelectMagic::of_init_ui() {
   PUI::of_bind_click(this, "button_play", [this] { on_play(); });
   PUI::of_bind_click(this, "button_play_two", [this] { on_play(); });
   PUI::of_bind_click(this, "button_play_video", [this] { on_play_video(); });
+#ifdef CANDY_TEST_TAPS
   PUI::of_bind_click(this, "button_set_test_model", [this] { on_test_tap(); });
+#endif
   PUI::of_bind_click(this, "button_treasure_map", [this] { of_show_treasure(); });
   const int32_t stage = g->treasure_task ? g->treasure_task->of_get_stage() : 0;
   PUI::of_find_by_name_set_visible(this, "button_treasure_map", stage > 0);

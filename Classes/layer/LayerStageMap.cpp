@@ -442,7 +442,7 @@ void LayerStageMap::of_start(int32_t index) {
 }
 
 void LayerStageMap::of_close() {
-  // The director keeps no stack of pushed scenes, so there is nothing to go back to.
+  Director::getInstance()->popScene();
   g->play_sound(kClick);
 }
 

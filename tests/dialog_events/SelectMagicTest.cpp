@@ -335,6 +335,7 @@ TEST_F(SelectMagic, VideoNotWatchedOrNotAvailableLeavesTheDialog) {
   EXPECT_EQ(host::callsOf("of_vedio_play").size(), 1u);
 }
 
+#ifdef CANDY_TEST_TAPS
 TEST_F(SelectMagic, TwentiethTestTapSwitchesTheTestButtonsOnOnce) {
   // The test buttons found in the running scene: the coin bar's, hidden by it.
   const char* const tests[3] = {"button_test_dis1", "button_test_dis2", "button_test_dis3"};
@@ -354,6 +355,7 @@ TEST_F(SelectMagic, TwentiethTestTapSwitchesTheTestButtonsOnOnce) {
   EXPECT_FALSE(g->test_win_button);
   for (const char* name : tests) EXPECT_FALSE(visible(scene, name)) << name;
 }
+#endif
 
 TEST_F(SelectMagic, TreasureLadderButtonAndBoxByStage) {
   DialogSelectMagic* idle = open();
