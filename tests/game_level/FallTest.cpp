@@ -167,6 +167,12 @@ TEST_F(FallTiming, LandingMatchClearedAtTheFirstLandingAfterItsDelay) {
   EXPECT_EQ(board->falling, 1);
   EXPECT_EQ(cell(1, 2).symbol, 3);
   EXPECT_EQ(board->symbolSprites[0][3], nullptr);  // column 3 has not landed yet
+  // The second clear of the move plays the combo sound of its number.
+  EXPECT_EQ(played("ttllxx_sfx/sound_combo1.mp3"), 1u);
+  // The candy resting above the cleared row waits 0.3 s before it enters.
+  EXPECT_EQ(cell(0, 2).symbol, SYMBOL_EMPTY);
+  const int entered = framesUntil([&] { return cell(0, 2).symbol == 3; }, 60);
+  EXPECT_NEAR(entered, 18, 1);
 }
 
 }  // namespace

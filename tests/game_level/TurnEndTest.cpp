@@ -160,6 +160,26 @@ TEST_F(TurnEnd, TimerBombAtZeroFailsBeforeTheMoveLimit) {
   }
 }
 
+// After a move every timer bomb counts down; the one that reaches 0 loses the level.
+TEST_F(TurnEnd, TimerBombCountingDownToZeroFails) {
+  PanelGame* board = play(kPlayable);
+  cell(0, 0).tool = TOOL_TIMER_BOMB;
+  cell(0, 0).timer = 2;
+  cell(0, 0).timer_fresh = false;
+  for (int turn = 1; turn <= 2; ++turn) {
+    SCOPED_TRACE(turn);
+    board->moveMade = 1;
+    board->busy = 1;
+    board->do_turn_end();
+    EXPECT_EQ(cell(0, 0).timer, 2 - turn);
+    EXPECT_EQ(board->moveMade, 0);
+  }
+  EXPECT_EQ(board->mayFail, 0);
+  EXPECT_EQ(played("ttllxx_sfx/sound_tool_bomb.mp3"), 1u);
+  board->do_turn_end();  // no move: no count
+  EXPECT_EQ(cell(0, 0).timer, 0);
+}
+
 TEST_F(TurnEnd, EscapedBugFailsFromTheSecondTurnEndOnly) {
   PanelGame* board = play({"M1 1 2", "3 4 5", "0 0 2", "3 4 0"});
   board->do_turn_end();  // first turn end: bugs are let be
@@ -231,6 +251,7 @@ TEST_F(TurnEnd, ContinueClearsBugsAndDefusesTimerBombs) {
   cell(0, 1).tool = TOOL_TIMER_BOMB;
   cell(0, 1).timer = 9;
   board->do_continue_clear_dangers();
+  EXPECT_EQ(cell(3, 0).symbol, SYMBOL_EMPTY);  // the bug left
   EXPECT_EQ(cell(0, 0).timer, 7);
   EXPECT_TRUE(cell(0, 0).timer_fresh);
   EXPECT_EQ(cell(0, 1).timer, 9);
