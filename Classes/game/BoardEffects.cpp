@@ -488,8 +488,10 @@ void BoardEffects::of_play_coin_add_one(Node* parent, const Vec2& from, const Ve
     trail->runAction(Sequence::create(DelayTime::create(delay + showAt * duration), Show::create()));
     trail->runAction(Sequence::create(DelayTime::create(delay), move(), DelayTime::create(0.1f), RemoveSelf::create()));
   };
-  if (MotionStreak* streak = MotionStreak::create(0.13f, 10.0f, 60.0f, Color3B(255, 255, 0), "pic/pub/steak.png"))
+  if (MotionStreak* streak = MotionStreak::create(0.13f, 10.0f, 60.0f, Color3B(255, 255, 0), "pic/pub/steak.png")) {
+    streak->setBlendFunc(BlendFunc::ADDITIVE);
     follow(streak, 0.2f);
+  }
   if (ParticleSystem* sparkle = ParticleSystemQuad::create("particle/particle_coin_collect_fly.plist"))
     follow(sparkle, 0.6f);
 }

@@ -149,7 +149,7 @@ bool PanelGame::do_clear_factory_create(float& delay) {
         const float d = 2.0f * start.distance(to) / 480.0f;
         flight = std::max(flight, d);
         Sprite* sprite = Sprite::createWithSpriteFrameName("f" + std::to_string(colour) + ".png");
-        if (sprite == nullptr) {
+        if (sprite == nullptr || effectLayer == nullptr) {
           // No picture to fly: the candy still has to appear.
           of_init_symbol_single(t.row, t.column);
           continue;
@@ -176,14 +176,16 @@ void PanelGame::do_energy_add(int row, int col, int size) {
   PlayerData* player = g->player;
   if (player == nullptr || !player->charge_use) return;
   const Vec2 from = of_cell_center(row, col);
-  Vec2 to = from;
-  if (Node* bar = panelDownOf(layerGame) ? panelDownOf(layerGame)->chargeBar : nullptr) to = effectLayer->convertToNodeSpace(bar->convertToWorldSpace(Vec2(64, 64)));
   auto end = [this, row, col, size] { do_energy_add_end(row, col, size); };
-  ParticleSystemQuad* particle = ParticleSystemQuad::create("particle/particle_juneng_adding.plist");
+  ParticleSystemQuad* particle =
+      effectLayer ? ParticleSystemQuad::create("particle/particle_juneng_adding.plist") : nullptr;
   if (particle == nullptr) {
     of_run_delayed(1.0f, end);
     return;
   }
+  Vec2 to = from;
+  PanelDown* down = panelDownOf(layerGame);
+  if (down && down->chargeBar) to = effectLayer->convertToNodeSpace(down->chargeBar->convertToWorldSpace(Vec2(64, 64)));
   particle->setPosition(from);
   if (g->pub_green_model || !g->pub_video_show_magic_effect) particle->setVisible(false);
   effectLayer->addChild(particle, 1);
@@ -233,7 +235,7 @@ bool PanelGame::do_energy_full_create_tool(float& delay) {
   cell->color2 = -1;
 
   Vec2 from = of_cell_center(t.row, t.column);
-  if (holder) from = effectLayer->convertToNodeSpace(holder->convertToWorldSpace(Vec2::ZERO));
+  if (holder && effectLayer) from = effectLayer->convertToNodeSpace(holder->convertToWorldSpace(Vec2::ZERO));
   Node* movie = PUI::of_create_movie_by_csb_repeatforever(effectLayer, "csb/tamber_effect_2021/ani_juneng_fly.csb",
                                                           from.x, from.y, 9, 0.38f);
   auto land = [this, t] {
@@ -264,7 +266,8 @@ void PanelGame::do_video_active_begin(int row, int col) {
   if (g->player == nullptr || g->player->total_spent > 0.1f || g->game_level <= 4 || videoBox.shown) return;
   videoBox.shown = 1;
   g->play_sound("ttllxx_sfx/sound_gift_get.mp3");
-  SkeletonAnimation* box = SkeletonAnimation::createWithBinaryFile("spine/ad/lihe.skel", "spine/ad/lihe.atlas");
+  SkeletonAnimation* box =
+      effectLayer ? SkeletonAnimation::createWithBinaryFile("spine/ad/lihe.skel", "spine/ad/lihe.atlas") : nullptr;
   if (box == nullptr) {
     of_show_video_box_button();
     return;

@@ -50,7 +50,7 @@ void PanelGame::do_clear_symbol_add_charge(Cell& before, Cell& after, int row, i
       const Vec2 from = of_cell_center(row, col);
       const Vec2 to = of_cell_center(r, c);
       Sprite* candy = Sprite::createWithSpriteFrameName("f" + std::to_string(before.symbol) + ".png");
-      if (candy == nullptr) {
+      if (candy == nullptr || effectLayer == nullptr) {
         of_charge_stone_ui_refresh(r, c);
         return;
       }

@@ -68,7 +68,8 @@ void BoardEffects::of_play_particle_other(int row, int col, const std::string& f
   else if (n > rows) divisor = 1.2;
   particle->setTotalParticles(static_cast<int>(static_cast<double>(particle->getTotalParticles()) / divisor));
   PUI::of_scale_particle(particle, 3.0f * panel->scaleX);
-  particle->setTexture(batch->getTexture());
+  if (SpriteFrame* picture = SpriteFrameCache::getInstance()->getSpriteFrameByName(frame))
+    particle->setTextureWithRect(batch->getTexture(), picture->getRect());
   // Named after the layer picture it stands for.
   particle->setName(frame);
   particle->setPosition(centre_in(batch, row, col));

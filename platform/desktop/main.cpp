@@ -1,10 +1,12 @@
 // The desktop launcher: starts a Java VM with the stand-in host, enters the
 // library through its app-init hook, launches it on the sample pack with a
-// writable folder of its own, then starts one level and prints it.
+// writable folder of its own, then starts one level and prints it, or plays
+// one level in the play scene to its result.
 //
-//   candy [--level N] [--writable DIR | --temp-writable] [--assets DIR]
+//   candy [--level N | --play N] [--seed N] [--writable DIR | --temp-writable] [--assets DIR]
 #include <jni.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +15,7 @@
 #include <system_error>
 
 #include "LevelReport.h"
+#include "PlayDriver.h"
 #include "base/AppDelegate.h"
 #include "board/LevelList.h"
 #include "engine/Application.h"
@@ -27,6 +30,9 @@ namespace {
 
 struct Options {
   long level = 1;
+  long play = 0;  // 0: print the level instead of playing it
+  bool seeded = false;
+  unsigned seed = 0;
   std::string assets = CANDY_ASSETS;
   std::string writable;
   bool tempWritable = false;
@@ -34,11 +40,27 @@ struct Options {
 
 void usage() {
   std::fprintf(stderr,
-               "usage: candy [--level N] [--writable DIR | --temp-writable] [--assets DIR]\n"
+               "usage: candy [--level N | --play N] [--seed N] [--writable DIR | --temp-writable] [--assets DIR]\n"
                "  --level N        start level N (1-based, default 1) and print it\n"
+               "  --play N         play level N in the play scene to its result, printing each move\n"
+               "  --seed N         seed the random draws with N, so a run repeats exactly\n"
                "  --writable DIR   folder of the saved state (default ~/.local/share/candy)\n"
                "  --temp-writable  a fresh temporary folder, removed at exit\n"
                "  --assets DIR     the asset pack (default the sample pack)\n");
+}
+
+// A whole decimal number from `min` to `max`; false (with a message) otherwise.
+bool parseNumber(const std::string& option, const std::string& text, long min, long max, long& out) {
+  char* end = nullptr;
+  errno = 0;
+  const long n = std::strtol(text.c_str(), &end, 10);
+  if (end == text.c_str() || *end != '\0' || errno == ERANGE || n < min || n > max) {
+    std::fprintf(stderr, "candy: %s wants a number from %ld to %ld, not \"%s\"\n", option.c_str(), min, max,
+                 text.c_str());
+    return false;
+  }
+  out = n;
+  return true;
 }
 
 bool parse(int argc, char** argv, Options& o) {
@@ -59,6 +81,14 @@ bool parse(int argc, char** argv, Options& o) {
         std::fprintf(stderr, "candy: --level wants a level number from 1, not \"%s\"\n", v.c_str());
         return false;
       }
+    } else if (a == "--play") {
+      // The manager takes a 32-bit index: a larger number must not wrap round to a real level.
+      if (!value(v) || !parseNumber(a, v, 1, INT32_MAX, o.play)) return false;
+    } else if (a == "--seed") {
+      long n = 0;
+      if (!value(v) || !parseNumber(a, v, 0, UINT32_MAX, n)) return false;
+      o.seed = static_cast<unsigned>(n);
+      o.seeded = true;
     } else if (a == "--writable") {
       if (!value(o.writable)) return false;
     } else if (a == "--temp-writable") {
@@ -146,7 +176,12 @@ int main(int argc, char** argv) {
     if (!home) status = 1;
   }
 
-  if (status == 0) {
+  // The game seeded its draws from the clock at start-up; a given seed replaces it.
+  if (status == 0 && options.seeded) std::srand(options.seed);
+
+  if (status == 0 && options.play > 0) {
+    status = desktop::playLevel(options.play, stdout);
+  } else if (status == 0) {
     if (g->of_start(static_cast<int32_t>(options.level - 1)) != 1) {
       std::fprintf(stderr, "candy: level %ld could not be started\n", options.level);
       status = 1;

@@ -134,6 +134,11 @@ TEST_F(Clearing, BigPassesThinEveryBurst) {
     ASSERT_FALSE(particles(board_->particleBatch).empty());
     EXPECT_EQ(particles(board_->particleBatch).back()->getTotalParticles(), total);
   }
+  // Every burst draws its layer's picture out of the batch's texture.
+  engine::ParticleSystem* burst = particles(board_->particleBatch).back();
+  EXPECT_EQ(burst->getTexture(), board_->particleBatch->getTexture());
+  EXPECT_EQ(burst->getTextureRect().size.width,
+            engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("particle_stone1.png")->getRect().size.width);
   const size_t shown = particles(board_->particleBatch).size();
   board_->effects->of_play_particle_other(1, 1, "no_such_frame.png", 1);
   EXPECT_EQ(particles(board_->particleBatch).size(), shown) << "a missing frame shows nothing";

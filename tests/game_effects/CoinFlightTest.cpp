@@ -104,6 +104,7 @@ TEST_F(CoinFlight, ArcFollowsTheDrawnCurve) {
   EXPECT_FLOAT_EQ(c->getScale(), 0.5f);
   ASSERT_NE(trail(true), nullptr);
   ASSERT_NE(trail(false), nullptr);
+  EXPECT_TRUE(dynamic_cast<engine::MotionStreak*>(trail(true))->isBlendAdditive());
   // It spins from its drawn start frame.
   step(FRAME);
   EXPECT_EQ(c->getSpriteFrameName(), "effect_coin_turn" + std::to_string(p.spinStart) + ".png");

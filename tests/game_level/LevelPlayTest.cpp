@@ -88,34 +88,9 @@ class LevelPlay : public LevelWorld {
 
 class SampleLevel : public LevelPlay, public ::testing::WithParamInterface<int> {};
 
-// Fired bombs side by side (bomb state 2 or 4, waiting for their second
-// blast) hit each other in every pass, and each queues its blast again
-// although its state did not change, so the clear step re-arms itself for
-// ever. A level caught that way is reported as skipped, with the cells,
-// until the queued-effects rule of a bomb's first blast is mended.
-std::string firedBombsSideBySide() {
-  const LevelMap& map = *g->level_map;
-  auto fired = [&](int r, int c) {
-    if (!map.is_on_board(r, c)) return false;
-    const Cell* cell = map.cells[r][c];
-    return cell->tool == TOOL_BOMB && !cell->clearable &&
-           (cell->bomb_state == BOMB_STATE_FIRED || cell->bomb_state == BOMB_STATE_BIG_FIRED);
-  };
-  for (int r = 0; r < map.rows; ++r)
-    for (int c = 0; c < map.columns; ++c)
-      for (int dr = -1; dr <= 1; ++dr)
-        for (int dc = -1; dc <= 1; ++dc)
-          if ((dr != 0 || dc != 0) && fired(r, c) && fired(r + dr, c + dc))
-            return std::to_string(r) + "," + std::to_string(c) + " and " + std::to_string(r + dr) + "," +
-                   std::to_string(c + dc);
-  return "";
-}
-
 TEST_P(SampleLevel, PlaysToItsEndWithItsLocksDown) {
   const int number = GetParam();
   const Outcome out = playToTheEnd(number);
-  if (!out.ended && !firedBombsSideBySide().empty())
-    GTEST_SKIP() << "fired bombs at " << firedBombsSideBySide() << " re-queue their blast for ever";
   ASSERT_TRUE(out.ended) << "stuck after " << out.moves << " moves and " << out.frames << " frames: busy "
                          << int(board_->busy) << ", falling " << int(board_->falling) << ", waiting "
                          << board_->is_symbol_waiting() << ", queued effects " << map().needings.size();

@@ -65,6 +65,7 @@ TEST_F(Charge, FullBarDropsItsSpecialOnAFreeCell) {
     for (int c = 0; c < 4; ++c)
       if (cell(r, c).tool == TOOL_SAME && cell(r, c).symbol == SYMBOL_COLORLESS) ++specials;
   EXPECT_EQ(specials, 1);
+  EXPECT_EQ(board_->animationLock, 1) << "the special flies in from the bar";
   engine::test::advance(2.0);
   EXPECT_EQ(board_->animationLock, 0) << "the flight lowers what it raised";
 }

@@ -189,6 +189,40 @@ INSTANTIATE_TEST_SUITE_P(ClearStep, CombinationMovie,
                                            Movie{EXCHANGE_SAME_COLOR, {0, 0}, {0, 1}, 0.3f},
                                            Movie{EXCHANGE_SAME_SAME, {0, 0}, {0, 3}, 0.3f}));  // off the board
 
+// The sprite frames put into a combination movie, by the node they were put beside.
+std::vector<std::string> framesBeside(engine::Node* movie, const std::string& place) {
+  std::vector<std::string> out;
+  engine::Node* node = movie ? engine::test::findNode(movie, place) : nullptr;
+  if (node == nullptr || node->getParent() == nullptr) return out;
+  for (engine::Node* child : node->getParent()->getChildren())
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(child))
+      if (child != node && child->getPosition() == node->getPosition()) out.push_back(sprite->getSpriteFrameName());
+  return out;
+}
+
+TEST_F(ClearStep, LineAndBombMovieShowsTheLineOnBothBombPlaces) {
+  // The bomb touched first, swapped with a row line, in a row.
+  board({"3 4 5", "4 5 3", "1 2 3", "0* 1- 2"});
+  ASSERT_FLOAT_EQ(board_->play_big_tool_effect({0, 0}, {0, 1}, EXCHANGE_LINE_BOMB), 2.0f);
+  engine::Node* movie = engine::test::findNode(board_->effectLayer, "ani_bomb_line_x");
+  ASSERT_NE(movie, nullptr);
+  EXPECT_EQ(framesBeside(movie, "symbol_effect_bomb1"), std::vector<std::string>{"row1.png"});
+  EXPECT_EQ(framesBeside(movie, "symbol_effect_bomb2"), std::vector<std::string>{"row1.png"});
+  EXPECT_EQ(framesBeside(movie, "symbol_effect_line"), std::vector<std::string>{"bomb0.png"});
+  EXPECT_FALSE(engine::test::findNode(movie, "symbol_effect_line")->isVisible());
+  EXPECT_FALSE(sprite(0, 0)->isVisible());
+  EXPECT_FALSE(sprite(0, 1)->isVisible());
+}
+
+TEST_F(ClearStep, TwoLinesMovieShowsBothSpecialsInTouchOrder) {
+  board({"3 4 5", "4 5 3", "1- 2 3", "0| 1 2"});
+  ASSERT_FLOAT_EQ(board_->play_big_tool_effect({0, 0}, {1, 0}, EXCHANGE_LINE_LINE), 0.8f);
+  engine::Node* movie = engine::test::findNode(board_->effectLayer, "ani_tool_tool_y");
+  ASSERT_NE(movie, nullptr) << "cells in one column play the y movie";
+  EXPECT_EQ(framesBeside(movie, "effect_tool_demo1"), std::vector<std::string>{"col0.png"});
+  EXPECT_EQ(framesBeside(movie, "effect_tool_demo2"), std::vector<std::string>{"row1.png"});
+}
+
 // The fall (frame loop) brings the candy above down; the landing row matches
 // and comes back to the clear step, then the turn ends and input returns.
 TEST_F(ClearStep, LandingMatchComesBackToTheClearStepAndTheTurnEnds) {

@@ -187,5 +187,24 @@ TEST_F(Passes, FishIsReAimedAtTheBoardOfTheMomentItFlies) {
   EXPECT_TRUE(map().needings.empty());
 }
 
+// The variant of the colour pass that also redraws the aims a colour bomb
+// turned into lines once its beams have landed.
+TEST_F(Passes, RefreshingColourPassLeavesTheNewLinesDrawnAfterTheBeams) {
+  board(pattern(5, 5, {{{2, 2}, "S"}}));
+  ToolNeeding rec(NEED_SAME_LINE);
+  rec.origin = CellPos(2, 2);
+  rec.targetColor = 1;
+  map().needings = {rec};
+  const std::vector<CellPos> aims = map().of_get_same_aims(1, rec.origin, rec.origin);
+  ASSERT_FALSE(aims.empty());
+  const double t0 = engine::now();
+  EXPECT_EQ(board_->do_need_tools_refresh(false), 1);
+  const CellPos a = aims.front();
+  EXPECT_TRUE(cell(a.row, a.column).tool == TOOL_LINE_ROW || cell(a.row, a.column).tool == TOOL_LINE_COL);
+  EXPECT_EQ(sprite(a.row, a.column)->tool, TOOL_NONE) << "still drawn as the plain candy";
+  runUntil(t0, board_->sameBeamTime + kFrame);
+  EXPECT_EQ(sprite(a.row, a.column)->tool, cell(a.row, a.column).tool);
+}
+
 }  // namespace
 }  // namespace movestest
