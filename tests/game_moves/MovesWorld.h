@@ -72,6 +72,7 @@ class MovesWorld : public coretest::CoreWorld {
     return out;
   }
   PanelGame* board(const std::vector<std::string>& rows) {
+    dropBoard();
     delete g->level_map;
     g->level_map = candytest::makeBoard(rows).release();
     g->level_map->levelTarget = g->level_target;
@@ -80,6 +81,19 @@ class MovesWorld : public coretest::CoreWorld {
     PanelGame* b = buildOnCurrentLevel();
     engine::Audio::getInstance()->clearCalls();
     return b;
+  }
+
+  // A board built before in the same test goes, with its pending steps and
+  // its layers, as the play scene's teardown would take it.
+  void dropBoard() {
+    if (board_ == nullptr) return;
+    if (engine::Node* panel = board_->panelNode) {
+      panel->stopAllActions();
+      panel->removeAllChildren();
+    }
+    if (layer_ != nullptr) layer_->unschedule("board_update");
+    delete board_;
+    board_ = nullptr;
   }
 
   // The board's frame loop, scheduled on the play layer as the play scene does.

@@ -2,6 +2,8 @@
 // lone special fired by one tap, and the swipe direction rule.
 #include "MovesWorld.h"
 
+#include "game/PanelUp.h"
+
 namespace movestest {
 namespace {
 
@@ -72,11 +74,24 @@ TEST_F(Swap, AcceptedSwapExchangesAtOnceCountsTheMoveAndClearsAfterPointThree) {
   EXPECT_EQ(board_->falling, 1) << "the fall starts 0.5 s after a step whose cleared candies push their neighbours";
 }
 
-TEST_F(Swap, MovesWarningFromFourMovesLeft) {
-  board({"3 4 5", "4 5 3", "1 0 2", "0 1 0"});
-  g->moves_left = 5;
-  swipe(0, 1, 1, 1);
-  EXPECT_EQ(g->moves_left, 4);
+TEST_F(Swap, MovesWarningFromFourMovesLeftOnMoveLevelsOnly) {
+  struct Case {
+    int total, left, time;
+    bool warns;
+  };
+  for (const Case k : {Case{20, 5, 0, true}, Case{20, 6, 0, false}, Case{0, 3, 60, false}}) {
+    board({"3 4 5", "4 5 3", "1 0 2", "0 1 0"});
+    delete layer_->panelUp;
+    layer_->panelUp = new PanelUp(layer_);
+    g->moves_total = k.total;
+    g->moves_left = k.left;
+    g->time_total = g->time_left = k.time;
+    swipe(0, 1, 1, 1);
+    EXPECT_EQ(g->moves_left, k.left - 1);
+    EXPECT_EQ(sounds("ttllxx_sfx/sound_warn_move.mp3"), k.warns ? 1u : 0u) << k.total << " " << k.left;
+    delete layer_->panelUp;
+    layer_->panelUp = nullptr;
+  }
 }
 
 TEST_F(Swap, AddedMovesAreSpentFirst) {
