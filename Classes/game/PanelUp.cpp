@@ -40,7 +40,6 @@ void setShown(Node* node, bool visible) {
   if (node != nullptr) node->setVisible(visible);
 }
 
-
 }  // namespace
 
 PanelUp::PanelUp(LayerGame* layer) : owner(layer) {

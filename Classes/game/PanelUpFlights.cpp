@@ -25,7 +25,6 @@ namespace {
 
 float unitRand() { return static_cast<float>(std::rand() % 10000) / 10000.0f; }
 
-
 bool startsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
 
 }  // namespace
