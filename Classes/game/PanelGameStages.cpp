@@ -14,6 +14,7 @@
 #include "board/MatchEngine.h"
 #include "board/ToolNeeding.h"
 #include "engine/Engine.h"
+#include "engine/ParticleSystemQuad.h"
 #include "game/BoardEffects.h"
 #include "game/LayerGame.h"
 #include "game/PanelGame.h"
@@ -406,6 +407,12 @@ void PanelGame::of_fly_gift(Node* carrier, FiniteTimeAction* approach, CellPos c
   if (carrier == nullptr) carrier = Node::create();
   ++animationLock;
   if (carrier->getParent() == nullptr) parent->addChild(carrier, 9);
+  // The sparkle trail takes the same way and goes with the picture.
+  if (ParticleSystemQuad* trail = ParticleSystemQuad::create("particle/particle_juneng_full.plist")) {
+    trail->setPosition(carrier->getPosition());
+    parent->addChild(trail, 9);
+    trail->runAction(Sequence::create(approach->clone(), DelayTime::create(0.2f), RemoveSelf::create()));
+  }
   const int row = cell.row;
   const int col = cell.column;
   carrier->runAction(Sequence::create(
