@@ -64,6 +64,8 @@ class SceneWorld : public candytest::HostTest {
     skeleton_ = engine::SkeletonData::createFromFile("spine/spine_symbol.json", "spine/spine_symbol.atlas");
     g->skeleton_symbol = skeleton_;
     g->of_load_level_list("001");
+    // No day number from the host: the seven-day reward never opens first.
+    candytest::host::setLong("of_get_today_number", 0);
     runEmptyScene();
   }
 
