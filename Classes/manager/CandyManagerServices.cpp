@@ -28,6 +28,7 @@
 #include "manager/AchieveTask.h"
 #include "manager/CandyManager.h"
 #include "manager/PlayerData.h"
+#include "manager/SavedFile.h"
 #include "manager/TinyScreen.h"
 #include "manager/TrackManager.h"
 #include "manager/VideoState.h"
@@ -178,6 +179,9 @@ int32_t CandyManager::of_get_holiday_type() {
 }
 
 void CandyManager::of_pub_cal_date_used(int64_t /*unused*/) {
-  if (PF::read_string(kFirstStartKey).size() >= 11) return;
+  const std::string kept = PF::read_string(kFirstStartKey);
+  if (kept.size() >= 11) return;
+  // A damaged first-start record is kept aside, not written over.
+  if (!kept.empty() && !SavedFile::set_aside(kFirstStartKey, "shorter than a first-start record")) return;
   PF::write_string(kFirstStartKey, PF::create_key(kFirstStartField, static_cast<int64_t>(engine::now())));
 }

@@ -15,6 +15,7 @@
 #include "base/Saturated.h"
 #include "engine/Log.h"
 #include "manager/CandyManager.h"
+#include "manager/SavedFile.h"
 #include "manager/TrackManager.h"
 
 namespace {
@@ -131,9 +132,12 @@ void PlayerData::of_save() {
 void PlayerData::of_load() {
   std::string text = PF::read_string(record_key);
   if (text.size() < 20) {
-    // First run: the free spin is due two hours from now.
+    // First run: the free spin is due two hours from now. A record too short
+    // to hold a field is damaged: it goes aside before the first-run record
+    // is saved, and one that cannot be moved is not saved over.
+    const bool mayWrite = text.empty() || SavedFile::set_aside(record_key, "too short to hold a field");
     spin_time = PF::now_seconds();
-    of_save();
+    if (mayWrite) of_save();
     return;
   }
   coins = PF::key_int64(text, kCoins);

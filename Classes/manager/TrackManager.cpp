@@ -12,6 +12,7 @@
 #include "manager/CandyManager.h"
 #include "manager/MagicItem.h"
 #include "manager/PlayerData.h"
+#include "manager/SavedFile.h"
 #include "manager/RankTask.h"
 #include "manager/SnowmanTask.h"
 #include "manager/TreasureTask.h"
@@ -76,7 +77,12 @@ void TrackManager::of_load() {
   install_version = PF::key_format(text, kInstallVersion);
 
   if (!install_date.empty() && !install_version.empty()) return;
-  // First run.
+  // First run. A record that holds none of its fields goes aside before the
+  // first-run values are saved; one that cannot be moved is not saved over.
+  const bool unreadable =
+      !text.empty() && !SavedFile::holds_any(text, {kMaxLevel, kLevel, kModel, kModelExtra, kTrackToken, kNetwork,
+                                                    kCampaign, kAdGroup, kCreative, kInstallDate, kInstallVersion});
+  const bool mayWrite = !unreadable || SavedFile::set_aside(kRecordFile, "no field of the analytics record");
   int64_t today = 20000101;
   if (!(g && TinyScreen(g->visible_size))) today = PFJava::of_call_static_long("of_get_today_number", 0);
   install_date = PF::tostring(today);
@@ -85,7 +91,7 @@ void TrackManager::of_load() {
   install_version = PF::clean_record_text(PFJava::of_call_static_string("of_static_app_version_name", kDefaultVersion));
   PF::format_string(install_version);
   if (install_version.empty()) install_version = kDefaultVersion;
-  of_save();
+  if (mayWrite) of_save();
 }
 
 void TrackManager::of_set_adjust_user_info(const std::string& text) {

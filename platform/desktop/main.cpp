@@ -6,10 +6,13 @@
 //   candy [--level N | --play N] [--seed N] [--writable DIR | --temp-writable] [--assets DIR]
 #include <jni.h>
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -108,6 +111,28 @@ std::string defaultWritable() {
   return (std::filesystem::temp_directory_path() / "candy").string();
 }
 
+// Whether a file can be made, written and removed in the folder; otherwise
+// the reason, for the one line the launcher stops with. Saving nothing while
+// reporting success would lose the player's progress silently.
+bool takesAFile(const std::string& folder, std::string& reason) {
+  std::string probe = folder + ".candy-probe-XXXXXX";
+  int fd = mkstemp(probe.data());
+  if (fd < 0) {
+    reason = std::strerror(errno);
+    return false;
+  }
+  const bool written = ::write(fd, "x", 1) == 1;
+  const int writeError = errno;
+  const bool closed = ::close(fd) == 0;
+  const int closeError = errno;
+  ::unlink(probe.c_str());
+  if (!written || !closed) {
+    reason = std::strerror(!written ? writeError : closeError);
+    return false;
+  }
+  return true;
+}
+
 std::string makeTempFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "candy-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) return std::string();
@@ -140,6 +165,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (writable.back() != '/') writable += "/";
+  if (std::string reason; !takesAFile(writable, reason)) {
+    std::fprintf(stderr, "candy: the writable folder %s takes no file: %s\n", writable.c_str(), reason.c_str());
+    if (options.tempWritable) std::filesystem::remove_all(writable, error);
+    return 1;
+  }
 
   // Without a VM the library still runs: every host call takes its default.
   JavaVM* vm = engine::jni::createJavaVM(CANDY_HOST_JAR);

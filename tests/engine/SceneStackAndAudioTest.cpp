@@ -176,6 +176,7 @@ class GameAction : public candytest::WorldTest {
 
 TEST_F(GameAction, RunsInsideASequenceToItsEndThenTheNextStep) {
   SlideX* slide = SlideX::create(0.5f, 100);
+  slide->retain();  // read after its sequence is gone
   bool after = false;
   node->runAction(Sequence::create(DelayTime::create(0.2f), slide, CallFunc::create([&] { after = true; }), nullptr));
   test::advance(0.2);
@@ -192,6 +193,7 @@ TEST_F(GameAction, RunsInsideASequenceToItsEndThenTheNextStep) {
   node->runAction(Sequence::create(slide->clone(), nullptr));
   test::advance(0.5);
   EXPECT_FLOAT_EQ(node->getPositionX(), 200);
+  slide->release();
 }
 
 TEST_F(GameAction, AnEasingReshapesItsProgressAndASequenceUnderAnEasingToo) {

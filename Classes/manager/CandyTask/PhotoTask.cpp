@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "base/PF.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "manager/SavedFile.h"
 #include "rapidjson/document.h"
 #include "rapidjson/prettywriter.h"
 #include "rapidjson/stringbuffer.h"
@@ -129,11 +132,18 @@ void PhotoTask::of_load_config() {
 void PhotoTask::of_load_progress() {
   std::string path = engine::FileUtils::getInstance()->getWritablePath() + kProgressName;
   std::string text = engine::FileUtils::getInstance()->getStringFromFile(path);
-  if (text.empty()) return;  // a fresh installation; the repair fills the pieces
+  std::error_code ec;
+  if (text.empty()) {
+    // A file with content that reads as nothing is not a fresh installation.
+    if (std::filesystem::file_size(path, ec) > 0 && !ec) save_blocked = !SavedFile::set_aside(kProgressName, "unreadable");
+    return;  // a fresh installation; the repair fills the pieces
+  }
   rapidjson::Document doc;
   doc.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
   if (doc.HasParseError() || !doc.IsObject()) {
     PHOTO_ERROR();
+    // The repair would save empty pieces over the whole collection.
+    save_blocked = !SavedFile::set_aside(kProgressName, "not a JSON object");
     return;
   }
 
@@ -222,6 +232,7 @@ void PhotoTask::of_check_progress() {
 }
 
 void PhotoTask::of_save() const {
+  if (save_blocked) return;
   rapidjson::StringBuffer buffer;
   rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(buffer);
   writer.StartObject();

@@ -18,6 +18,9 @@ class PhotoTask {
   static constexpr const char* kProgressName = "photo_collect_progress.json";
 
   std::map<int32_t, PhotoInfo> photos;  // by id
+  // Set when a progress file that cannot be read could not be moved aside:
+  // nothing is saved over it then.
+  bool save_blocked = false;
 
   void of_load();
   void of_load_config();

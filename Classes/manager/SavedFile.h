@@ -1,0 +1,18 @@
+// Saved files that exist but cannot be read are kept for the player (or
+// support) instead of being written over by a repair or a first-run default.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+class SavedFile {
+ public:
+  // Moves the file `name` of the writable folder aside, as name + ".bad"
+  // (".bad2", ".bad3", ... when that is taken), and logs one line naming
+  // the file and `why`. True when the file is out of the way (moved, or not
+  // there); false when it stays, and must then not be saved over.
+  static bool set_aside(const std::string& name, const std::string& why);
+  // Whether a key-format record (PF::create_key) holds any of the fields:
+  // a record that holds none of its own is not one.
+  static bool holds_any(const std::string& text, std::initializer_list<const char*> tags);
+};
