@@ -13,7 +13,10 @@
 
 namespace {
 
+// Levels authored one by one; the list goes on to fill two map pages with
+// copies of them.
 constexpr int kLevels = 15;
+constexpr int kListed = 70;
 
 using leveltest::sampleLevelText;
 
@@ -21,14 +24,14 @@ class LevelPackTest : public candytest::WorldTest {};
 
 TEST_F(LevelPackTest, LevelListNamesEveryFile) {
   std::string list = engine::FileUtils::getInstance()->getStringFromFile("screen/guanqia_config/model_001");
-  EXPECT_EQ(std::atoi(PF::key(list, "level_count").c_str()), kLevels);
+  EXPECT_EQ(std::atoi(PF::key(list, "level_count").c_str()), kListed);
   EXPECT_EQ(PF::key_format(list, "boss"), "5\n10\n15");
-  for (int n = 1; n <= kLevels; ++n) {
+  for (int n = 1; n <= kListed; ++n) {
     std::string text = sampleLevelText(n);
     EXPECT_GE(text.size(), 20u) << leveltest::sampleLevelFile(n);
     EXPECT_FALSE(PF::key(text, "screen").empty()) << leveltest::sampleLevelFile(n);
   }
-  EXPECT_FALSE(engine::FileUtils::getInstance()->isFileExist(leveltest::sampleLevelFile(kLevels + 1)));
+  EXPECT_FALSE(engine::FileUtils::getInstance()->isFileExist(leveltest::sampleLevelFile(kListed + 1)));
 }
 
 const Cell& at(const LevelMap& b, int r, int c) { return *b.cells[r][c]; }

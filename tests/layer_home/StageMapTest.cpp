@@ -104,6 +104,14 @@ TEST_F(StageMap, LayoutRepeatsThePlacesPageByPage) {
   EXPECT_FLOAT_EQ(map->scroll_view->getInnerContainerSize().height, top + 400);
 }
 
+TEST_F(StageMap, SamplePackFillsTwoPages) {
+  ASSERT_GT(g->level_list->entries.size(), 61u);
+  ASSERT_NE(open(), nullptr);
+  EXPECT_FLOAT_EQ(g->level_list->entries[61].mapY, placeY(0) + 19200.0f);
+  EXPECT_FLOAT_EQ(g->level_list->entries[61].mapX, g->level_list->entries[0].mapX);
+  EXPECT_NE(map->buttons[0], nullptr);
+}
+
 TEST_F(StageMap, ShortListKeepsTheComingSoonSignAtLeastAtElevenHundred) {
   levels(3, 0);
   ASSERT_NE(open(), nullptr);

@@ -84,7 +84,8 @@ TEST_F(LevelStart, EverySampleLevel) {
       // A move limit wins over a time limit.
       {15, 40, 0, 6, 8, 7, {"f0.png=12", "f5.png=12"}},
   };
-  ASSERT_EQ(g->level_list->entries.size(), levels.size());
+  // The authored levels come first; the list goes on with copies of them.
+  ASSERT_GE(g->level_list->entries.size(), levels.size());
   for (const SampleLevel& s : levels) {
     SCOPED_TRACE("level " + std::to_string(s.number));
     ASSERT_EQ(g->of_start(s.number - 1), 1);
@@ -147,7 +148,8 @@ TEST_F(LevelStart, FailuresInARowKeptOnlyForTheSameLevel) {
 
 TEST_F(LevelStart, FailedStartsLeaveNoLevel) {
   // A rejected index drops the running level too: nothing plays on with it.
-  for (int32_t index : {-1, 15, 1000}) {
+  const int32_t count = static_cast<int32_t>(g->level_list->entries.size());
+  for (int32_t index : {-1, count, 1000}) {
     ASSERT_EQ(g->of_start(0), 1);
     EXPECT_EQ(g->of_start(index), -1) << index;
     EXPECT_EQ(g->level_map, nullptr) << index;
@@ -158,7 +160,7 @@ TEST_F(LevelStart, FailedStartsLeaveNoLevel) {
     EXPECT_EQ(g->game_level, 1) << index;
   }
   // Next after the last level: no level, and the refill makes nothing.
-  ASSERT_EQ(g->of_start(14), 1);
+  ASSERT_EQ(g->of_start(count - 1), 1);
   EXPECT_EQ(g->of_next(), -1);
   EXPECT_EQ(g->level_map, nullptr);
   EXPECT_EQ(g->of_create_cell_new(0, 0), nullptr);
@@ -335,7 +337,7 @@ TEST_F(LevelStart, UnlockNextLevel) {
   EXPECT_EQ(g->of_unlock_next_level(), 1);
   EXPECT_FALSE(g->level_list->newUnlock);
   // After the last level there is nothing to unlock.
-  ASSERT_EQ(g->of_start(14), 1);
+  ASSERT_EQ(g->of_start(static_cast<int32_t>(g->level_list->entries.size()) - 1), 1);
   EXPECT_EQ(g->of_unlock_next_level(), -1);
   g->game_level = 0;
   EXPECT_EQ(g->of_unlock_next_level(), -1);

@@ -45,7 +45,7 @@ TEST_F(StartUp, HomePageFromAnEmptyWritableFolder) {
   // The level list of the main model, nothing passed yet.
   EXPECT_EQ(g->model, "001");
   ASSERT_NE(g->level_list, nullptr);
-  EXPECT_EQ(g->level_list->entries.size(), 15u);
+  EXPECT_EQ(g->level_list->entries.size(), 70u);
   EXPECT_EQ(g->game_level, 1);
   // The fail tables: 1000 rows, the last line of the text in row 0.
   ASSERT_EQ(g->max_fail_times.size(), 1000u);
