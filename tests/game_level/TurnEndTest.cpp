@@ -8,6 +8,7 @@
 #include "LevelWorld.h"
 #include "base/PF.h"
 #include "engine/Clock.h"
+#include "game/SpriteSymbol.h"
 
 namespace flowtest {
 namespace {
@@ -51,6 +52,25 @@ TEST_F(TurnEnd, HopelessBoardShufflesTwiceThenFailsAndFinishes) {
   EXPECT_NEAR(finished, 180, 1);
   EXPECT_EQ(g->continue_count, 0);  // no continue for lack of matches
   EXPECT_EQ(board->finishDone, 1);
+}
+
+// After a shuffle the board waits for the jumps to end, puts every candy on
+// its cell and restarts the cascade 0.1 s later.
+TEST_F(TurnEnd, AfterTheShuffleCandiesSitOnTheirCellsAndTheCascadeRestarts) {
+  PanelGame* board = play(kPlayable);
+  SpriteSymbol* sprite = board->symbolSprites[2][1];
+  ASSERT_NE(sprite, nullptr);
+  sprite->setPosition(board->of_cell_center(2, 1) + engine::Vec2(30.0f, -20.0f));
+  sprite->jumping = 1;
+  const int64_t steps = g->level_target->clearSteps;
+  board->do_after_shuffle();
+  engine::test::advance(0.5);
+  EXPECT_EQ(g->level_target->clearSteps, steps);  // still waiting for the jump
+  EXPECT_NE(sprite->getPosition(), board->of_cell_center(2, 1));
+  sprite->jumping = 0;
+  const int restarted = framesUntil([&] { return g->level_target->clearSteps > steps; }, 60);
+  EXPECT_LE(restarted, 6 + 6 + 1);  // the next 0.1 s poll, then 0.1 s
+  EXPECT_EQ(sprite->getPosition(), board->of_cell_center(2, 1));
 }
 
 TEST_F(TurnEnd, TooFewCellsToShuffleFailsWithoutShuffling) {
