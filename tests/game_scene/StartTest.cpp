@@ -212,3 +212,45 @@ INSTANTIATE_TEST_SUITE_P(Stages, TreasureBox,
 
 }  // namespace
 }  // namespace scenetest
+
+namespace scenetest {
+namespace {
+
+using SceneModes = SceneWorld;
+
+TEST_F(SceneModes, PreviewModelStartsAtOnceWithoutPanelsOrOpening) {
+  g->model = "100";
+  LayerGame* layer = open(kMovesLevel);
+  EXPECT_EQ(layer->started, 1);
+  EXPECT_EQ(layer->playing, 1);
+  EXPECT_EQ(layer->targetPanel, nullptr);
+  for (const char* name : {"panel_up", "panel_down", "node_game_top", "button_tap_continue", "sp_bakcground"})
+    EXPECT_FALSE(find(layer, name)->isVisible()) << name;
+  EXPECT_TRUE(shown(layer, "panel_game"));
+  EXPECT_TRUE(engine::Director::getInstance()->getScheduler()->isUpdateScheduled(layer));
+  engine::test::advance(5.0);
+  EXPECT_EQ(layer->sequenceStarted, 0);
+}
+
+TEST_F(SceneModes, TestWinButtonOnlyWithItsSwitchAndTheTesterPauseFillsTheGoals) {
+  LayerGame* plain = open(kMovesLevel);
+  EXPECT_FALSE(find(plain, "button_test_win")->isVisible());
+  EXPECT_FALSE(find(plain, "button_tap_continue")->isVisible());
+  EXPECT_EQ(find(plain, "panel_up_node_gaming"), plain->getChildren().front());
+
+  g->test_win_button = true;
+  LayerGame* layer = play(kMovesLevel);
+  EXPECT_TRUE(find(layer, "button_test_win")->isVisible());
+  ASSERT_TRUE(engine::test::pressButton("button_test_win"));
+  EXPECT_TRUE(g->level_target->is_passed());
+
+  LayerGame* tester = play(kMovesLevel);
+  g->test_mode = true;
+  tester->do_pause();
+  EXPECT_TRUE(g->level_target->is_passed());
+  // No pause dialog: the tester's pause is an instant win.
+  EXPECT_EQ(tester->playing, 1);
+}
+
+}  // namespace
+}  // namespace scenetest
