@@ -434,10 +434,7 @@ bool PanelGame::do_magic_on_cell(MagicItem* item, int row, int col, bool moved) 
   item->selected = false;
   g->player->of_use_magic(item->name);
   AchieveTask::of_add_key("_qqq_rrr_wwww_zzz_1206");
-  // The bottom panel's refresh: the three booster buttons, then the bar.
-  for (const char* name : {"hammer", "bomb", "same"})
-    if (MagicItem* magic = g->player->of_get_magic(name)) magic->of_refresh_ui();
-  if (layerGame && layerGame->panelDown) layerGame->panelDown->of_refresh_charge();
+  if (layerGame && layerGame->panelDown) layerGame->panelDown->of_refresh();
   if (g->daily_task) {
     g->daily_task->boostersUsed += 1;
     g->daily_task->of_save();
