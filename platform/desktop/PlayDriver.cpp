@@ -171,10 +171,14 @@ int playLevel(long level, std::FILE* out) {
         lastMove = "double tap " + cell_text(hint[0]);
       }
       if (!hint.empty()) {
+        engine::test::frames(2);
+        if (board->busy == 0) {
+          // The board was not ready for it (candies still settling): try again a little later.
+          engine::test::frames(6);
+          continue;
+        }
         ++moves;
         moveOpen = true;
-        // The board needs a frame to take the move up before it is asked again.
-        engine::test::frames(2);
         continue;
       }
     }
