@@ -277,6 +277,30 @@ TEST_F(Continue, FreeCoinsVideoNotWatchedPaysNothingAndTheButtonStaysHidden) {
   EXPECT_TRUE(childrenOf<DialogAwardShow>(dialog).empty());
 }
 
+TEST_F(Continue, HiddenVideoContinueCountsAnOfferWhenWatched) {
+  host::setLong("of_vedio_can_play", 1);
+  g->continue_count = 1;
+  DialogContinue* dialog = offer();  // the second offer: with the bomb
+  dialog->on_continue_video();
+  EXPECT_TRUE(dialog->busy);
+  EXPECT_EQ(host::callsOf("of_vedio_play").at(0).args.at(0), "n_video_goon");
+  host::awaitIdle();
+  advance(0.12);
+  EXPECT_EQ(listener.got, (Results{{dialog, DialogAction::continue_play}}));
+  EXPECT_EQ(g->continue_count, 3);
+  EXPECT_EQ(g->message, "goon_bomb");
+
+  host::setVideoAnswer("VIDEO_PLAY_FAIL");
+  listener.got.clear();
+  DialogContinue* again = offer();
+  again->on_continue_video();
+  host::awaitIdle();
+  advance(0.12);
+  EXPECT_TRUE(listener.got.empty());
+  EXPECT_FALSE(again->busy);
+  EXPECT_FALSE(shown(again, "button_goon_video"));
+}
+
 TEST_F(Continue, AGiftBagRowForcesTheSaleAtTheFirstOfferOnly) {
   for (int i = 0; i < 20; ++i) g->level_list->entries[static_cast<size_t>(i)].unlocked = true;
   g->sale_offers = 5;  // past the run's limit: only a forced offer shows

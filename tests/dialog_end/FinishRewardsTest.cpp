@@ -3,11 +3,15 @@
 // success-box gift, the treasure box reached and the little-building stage,
 // with what each leaves saved.
 #include "dialog/DialogAwardShow.h"
+#include "dialog/DialogPhotoPiece.h"
+#include "dialog/DialogRankResult.h"
 #include "dialog/DialogRate.h"
 #include "dialog/PanelSnowman.h"
 #include "dialog_end/FinishWorld.h"
 #include "manager/AchieveItem.h"
 #include "manager/AchieveTask.h"
+#include "manager/CandyTask/PhotoTask.h"
+#include "manager/RankTask.h"
 #include "manager/SnowmanTask.h"
 
 namespace endtest {
@@ -308,6 +312,54 @@ TEST_F(Rewards, LittleBuildingProgressWithoutABoxShowsNoAward) {
   result(true, 0, false, 12);
   EXPECT_EQ(open()->snowmanPanel, nullptr);
   EXPECT_EQ(g->snowman_task->progress, 5);
+}
+
+}  // namespace
+}  // namespace endtest
+
+namespace endtest {
+namespace {
+
+TEST_F(Rewards, AFirstPassWinHandsOutAPhotoPieceASecondLater) {
+  g->photo_task->of_load();
+  result(true, 0, true, 12);
+  open();
+  advance(0.95);
+  EXPECT_TRUE(childrenOf<DialogPhotoPiece>(game).empty());
+  advance(0.1);
+  auto notices = childrenOf<DialogPhotoPiece>(game);
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0]->getLocalZOrder(), 998);
+  EXPECT_EQ(notices[0]->listener, nullptr);
+  // Next puts the notice out of sight.
+  frames(120);
+  ASSERT_TRUE(press(page(), "button_next"));
+  EXPECT_FALSE(shown(game, DialogPhotoPiece::kNoticeName));
+
+  game->of_teardown();
+  game->panelUp = new PanelUp(game);
+  result(true, 0, false, 12);
+  open();
+  advance(1.5);
+  EXPECT_TRUE(childrenOf<DialogPhotoPiece>(game).empty());
+}
+
+TEST_F(Rewards, CompetitionPointsOfTheLevelShowTheRankingBeforeTheEnd) {
+  g->rank_task->of_start(12);
+  g->rank_task->state = 1;
+  g->rank_task->pendingPoints = 3;
+  result(true, 0, true, 12);
+  open();
+  frames(171);
+  ASSERT_TRUE(press(page(), "button_next"));
+  advance(0.55);
+  auto ranks = childrenOf<DialogRankResult>(game);
+  ASSERT_EQ(ranks.size(), 1u);
+  EXPECT_EQ(ranks[0]->getLocalZOrder(), 999);
+  EXPECT_EQ(ranks[0]->listener, static_cast<DialogListener*>(game));
+  EXPECT_TRUE(game->got.empty());
+  ranks[0]->on_close();
+  EXPECT_EQ(game->got, std::vector<DialogAction>{DialogAction::finish_done});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "dialog/DialogBuyCoins.h"
+#include "manager/DailyTask.h"
 #include "dialog_end/FinishWorld.h"
 #include "manager/VideoState.h"
 
@@ -33,6 +34,8 @@ TEST_F(Finish, LostLevelShowsTheFailPageAndRetriesHalfASecondAfterThePress) {
                engine::Audio::getInstance()->getBackgroundMusic() != "ttllxx_sfx/music_fail.mp3");
   EXPECT_TRUE(shown(page(), "sp_life_reduce"));
   EXPECT_EQ(g->finish_count, 1);
+  EXPECT_EQ(g->daily_task->levelsFinished, 1);
+  EXPECT_EQ(g->daily_task->levelsWon, 0);
   frames(121);
 
   ASSERT_TRUE(press(page(), "button_retry"));
@@ -66,6 +69,11 @@ TEST_F(Finish, WinPaysTheLevelCoinsAtOnceAndCloseKeepsThem) {
   EXPECT_EQ(award(), "30");
   EXPECT_EQ(music("playBackgroundMusic", "ttllxx_sfx/music_succ.mp3"), 1u);
   EXPECT_EQ(girlPlays(find(page(), "sp_girl_succ_ui")), "6win");
+  EXPECT_EQ(g->daily_task->levelsFinished, 1);
+  EXPECT_EQ(g->daily_task->levelsWon, 1);
+  DailyTask day;
+  day.of_load();
+  EXPECT_EQ(day.levelsWon, 1);
   frames(171);
 
   ASSERT_TRUE(press(page(), "button_close"));
