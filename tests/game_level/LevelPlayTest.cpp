@@ -109,7 +109,8 @@ TEST_P(SampleLevel, PlaysToItsEndWithItsLocksDown) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pack, SampleLevel, ::testing::Range(1, 16));
+// The pack's level list holds 70 levels (16 to 70 repeat the authored ones).
+INSTANTIATE_TEST_SUITE_P(Pack, SampleLevel, ::testing::Range(1, 71));
 
 }  // namespace
 }  // namespace flowtest
