@@ -12,6 +12,7 @@
 
 #include "base/DialogBase.h"
 #include "base/PUI.h"
+#include "board/LevelList.h"
 #include "board/LevelMap.h"
 #include "board/LevelTarget.h"
 #include "engine/Audio.h"
@@ -36,6 +37,7 @@ inline constexpr double kFrame = 1.0 / 60.0;
 // Level 1 of the sample pack has 20 moves, level 3 a limit of 90 s.
 inline constexpr int kMovesLevel = 1;
 inline constexpr int kTimeLevel = 3;
+inline constexpr size_t kLastLevel = 15;
 
 // A dialog that only records that it was closed.
 class ProbeDialog : public DialogBase {
@@ -64,6 +66,9 @@ class SceneWorld : public candytest::HostTest {
     skeleton_ = engine::SkeletonData::createFromFile("spine/spine_symbol.json", "spine/spine_symbol.atlas");
     g->skeleton_symbol = skeleton_;
     g->of_load_level_list("001");
+    // The authored levels only: level 15 is the last of the list, below
+    // the competition (from 50) and the snowman (from 30).
+    if (g->level_list->entries.size() > kLastLevel) g->level_list->entries.resize(kLastLevel);
     // No day number from the host: the seven-day reward never opens first.
     candytest::host::setLong("of_get_today_number", 0);
     runEmptyScene();
