@@ -4,6 +4,7 @@
 #include "board/LevelList.h"
 #include "board/ToolCode.h"
 #include "dialog/DialogFinish.h"
+#include "dialog/DialogRate.h"
 #include "dialog/DialogSelectMagic.h"
 #include "manager/RankTask.h"
 
@@ -146,6 +147,33 @@ TEST_F(DialogResults, OpeningDialogDoneOpensTheLevelStartDialogOrGoesToTheGoals)
     EXPECT_EQ(childrenOf<DialogSelectMagic>(fromHome).size(), 2u) << static_cast<int>(code);
     EXPECT_EQ(fromHome->targetPanel, nullptr);
   }
+}
+
+}  // namespace
+}  // namespace scenetest
+
+namespace scenetest {
+namespace {
+
+using RatingAsk = SceneWorld;
+
+// 15 and 16: the rate prompt after 0.2 s, without listener; a leave in between stops it.
+TEST_F(RatingAsk, OpensTheRatePromptAFifthOfASecondLater) {
+  for (DialogAction code : {DialogAction::ask_rating_1, DialogAction::ask_rating_2}) {
+    LayerGame* layer = play(kMovesLevel);
+    layer->doDialogAction(nullptr, code);
+    engine::test::frames(11);
+    EXPECT_TRUE(childrenOf<DialogRate>(layer).empty());
+    engine::test::frames(3);
+    ASSERT_EQ(childrenOf<DialogRate>(layer).size(), 1u) << static_cast<int>(code);
+    EXPECT_EQ(childrenOf<DialogRate>(layer).front()->getLocalZOrder(), 999);
+    EXPECT_EQ(childrenOf<DialogRate>(layer).front()->listener, nullptr);
+  }
+  LayerGame* left = keep(play(kMovesLevel));
+  left->doDialogAction(nullptr, DialogAction::ask_rating_1);
+  left->doDialogAction(nullptr, DialogAction::leave_to_map);
+  engine::test::advance(0.5);
+  EXPECT_TRUE(childrenOf<DialogRate>(left).empty());
 }
 
 }  // namespace
