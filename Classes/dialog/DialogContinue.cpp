@@ -151,6 +151,9 @@ void DialogContinue::on_jump() {
 }
 
 void DialogContinue::on_exit() {
+  // A paid continue or jump is on its way to the play scene: giving up now
+  // would lose the coins and end the level under it.
+  if (busy) return;
   const int32_t stage = g->treasure_task != nullptr ? g->treasure_task->of_get_stage() : 0;
   if (stage <= 0) {
     busy = true;

@@ -98,6 +98,7 @@ TEST_F(Continue, CoinContinueWithTheExactPricePaysOnceAndReachesThePlaySceneHalf
   EXPECT_TRUE(press(dialog, "button_jump"));
   EXPECT_EQ(g->player->coins, 0);
   EXPECT_EQ(g->player->continue_wait, 1);
+  EXPECT_TRUE(press(dialog, "button_close"));  // giving up after paying is refused
   EXPECT_EQ(played(kClick), 1u);
   EXPECT_EQ(tracked("goon_coin"), lines);
   EXPECT_EQ(tracked("n_event_goon_coin_click"), 1u);

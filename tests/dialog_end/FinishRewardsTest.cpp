@@ -130,6 +130,11 @@ TEST_F(StarBox, TheFirstTierCountsFromOneAndEveryTierClaimedHidesTheBox) {
   g->achieve_task->of_save();
   open();
   EXPECT_FALSE(visible(page(), "node_award_box"));
+  // The last tier stays current once claimed; it is never given twice.
+  const int64_t coins = g->player->coins;
+  game->finish->on_open_award_box();
+  EXPECT_EQ(g->player->coins, coins);
+  EXPECT_TRUE(childrenOf<DialogAwardShow>(game).empty());
 }
 
 TEST_F(Rewards, RatePromptOnlyAtLevelThirtyUntilRated) {
