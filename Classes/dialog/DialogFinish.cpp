@@ -164,7 +164,7 @@ void DialogFinish::of_wait_video_box_result() {
 void DialogFinish::of_init_ui() {
   if (game != nullptr) {
     if (game->board != nullptr) PUI::of_node_set_visible(game->board->panelNode, false);
-    PUI::of_find_by_name_set_visible(game, "node_ui_gaming", false);  // the top panel
+    if (game->panelUp != nullptr) PUI::of_node_set_visible(game->panelUp->root, false);
     if (game->panelDown != nullptr) PUI::of_node_set_visible(game->panelDown->root, false);
   }
   if (passed) {

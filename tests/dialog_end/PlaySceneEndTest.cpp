@@ -7,6 +7,8 @@
 #include "dialog/DialogFinish.h"
 #include "dialog/DialogPause/DialogPause.h"
 #include "game/FailReason.h"
+#include "game/PanelDown.h"
+#include "game/PanelUp.h"
 #include "game_scene/SceneWorld.h"
 
 namespace endtest {
@@ -131,6 +133,10 @@ TEST_F(EndOnScene, LeavingThroughTheFinishDialogCostsNoLife) {
     g->player->lives = 3;
     layer->finish = new DialogFinish(layer);
     ASSERT_NE(layer->finish->page, nullptr);
+    // The page takes the place of the board and both panels.
+    EXPECT_FALSE(layer->board->panelNode->isVisible());
+    EXPECT_FALSE(layer->panelUp->root->isVisible());
+    EXPECT_FALSE(layer->panelDown->root->isVisible());
     engine::test::frames(171);
     ASSERT_TRUE(press(layer->finish->page, way));
     engine::test::advance(1.2);
