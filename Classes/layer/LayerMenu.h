@@ -8,12 +8,14 @@
 #include <deque>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "engine/Layer.h"
 
 namespace engine {
 class Event;
 class Scene;
+class SkeletonData;
 }  // namespace engine
 
 class LayerMenu : public engine::Layer {
@@ -52,6 +54,37 @@ class LayerMenu : public engine::Layer {
   // The page's scene-file tree; null before init and once play has left.
   engine::Node* root = nullptr;
   int32_t tap_count = 0;
+
+  // ---- level-data tools (LayerMenuTools.cpp) ------------------------------
+  // Developer tools for the level files of model "001"; nothing in the game
+  // calls them, and they are built only with the CANDY_DEV_TOOLS switch.
+  // Outputs go to the writable folder.
+  void of_census_levels();
+  // The census line of the level started last: file, limits, goals, features.
+  static std::string of_census_line(const std::string& fileName);
+  static void of_append_feature(std::string& line, const std::string& name);
+  void of_show_home_map_test();
+  static void of_create_new_screen_data_encode_level(std::string& text);
+  static void of_create_new_screen_data_encode_level_addline(std::string& text, const std::string& key);
+  // The export form of one level text M with its hidden part H.
+  static std::string of_export_level_text(const std::string& fileName, const std::string& main,
+                                          const std::string& hide);
+  void of_export_levels();
+  void of_export_temp_levels();
+  // The new index of each level: blocks from index 120 on shuffled in place.
+  static std::vector<int> of_new_order(int count);
+  void of_export_new_order();
+  void of_copy_levels();
+  // Plays level `index` and, 0.3 s later, the next one; static because the
+  // walk replaces the scene this page lives in.
+  static void of_capture_screen(int32_t index);
+  // Skeleton data the caller owns (release it), or null.
+  static engine::SkeletonData* of_load_spine_buffer_json(const std::string& skeleton, const std::string& atlas);
+  static engine::SkeletonData* of_load_spine_buffer_skel(const std::string& skeleton, const std::string& atlas);
+  void on_account();
+
+  static constexpr const char* kCensusKey = "_qqq_rrr_wwww_zzz_1108";
+  static constexpr const char* kNewOrderKey = "_qqq_rrr_wwww_zzz_1109";
 
   static constexpr const char* kPreloadList = "config/apple_resource_loading_file_list";
   static constexpr const char* kLaunchCountKey = "_qqq_rrr_wwww_zzz_1104";
