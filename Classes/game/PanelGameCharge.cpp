@@ -57,7 +57,8 @@ bool PanelGame::do_charge_stone_release() {
       cell->stone_layers = 0;
       cell->symbol = SYMBOL_EMPTY;  // gone from the data; its sprite stays until the redraw
       if (SpriteSymbol* sprite = of_cell_entry(symbolSprites, r, c)) {
-        if (Node* icon = sprite->getChildByName("charge_tool_gaming")) {
+        // The icon sits inside the stone's decoration movie, not on the sprite.
+        if (Node* icon = PUI::of_find_by_name(sprite, "charge_tool_gaming")) {
           icon->runAction(Sequence::create(DelayTime::create(1.0f), ScaleTo::create(0.1f, 1.3f),
                                            ScaleTo::create(0.1f, 1.1f), RotateBy::create(1.0f, 360.0f)));
         }
@@ -107,7 +108,7 @@ void PanelGame::of_charge_stone_ui_refresh(int row, int col) {
   if (map == nullptr || !map->is_on_board(row, col)) return;
   SpriteSymbol* sprite = of_cell_entry(symbolSprites, row, col);
   if (sprite == nullptr) return;
-  auto* bar = dynamic_cast<ProgressTimer*>(sprite->getChildByName("bar_charge_circle_gaming"));
+  auto* bar = dynamic_cast<ProgressTimer*>(PUI::of_find_by_name(sprite, "bar_charge_circle_gaming"));
   if (bar == nullptr) return;
   const int32_t need = map->chargeNeed;
   const int32_t count = map->cells[row][col]->stone_layers;

@@ -137,15 +137,11 @@ TEST_F(Charge, FirstStoneOfTheColourTakesTheChargesAndFiresAtTheEndOfTheCascade)
 TEST_F(Charge, StoneRingShowsTheChargeCollected) {
   board({"0 1 2", "1 2 0", "X40@0x3 0 1", "2 0 1"});
   map().chargeNeed = 4;
-  // The ring is a child of the stone's sprite, when the stone has one.
+  // The ring sits inside the stone's decoration movie.
   SpriteSymbol* stone = sprite(1, 0);
   ASSERT_NE(stone, nullptr);
-  engine::ProgressTimer* ring = dynamic_cast<engine::ProgressTimer*>(stone->getChildByName("bar_charge_circle_gaming"));
-  if (ring == nullptr) {
-    ring = engine::ProgressTimer::create(nullptr);
-    ring->setName("bar_charge_circle_gaming");
-    stone->addChild(ring);
-  }
+  auto* ring = dynamic_cast<engine::ProgressTimer*>(engine::test::findNode(stone, "bar_charge_circle_gaming"));
+  ASSERT_NE(ring, nullptr);
   board_->of_charge_stone_ui_refresh(1, 0);
   EXPECT_FLOAT_EQ(ring->getPercentage(), 50.0f);
   cell(1, 0).stone_layers = 1;
