@@ -237,6 +237,48 @@ TEST_F(Finish, VideoGiftBoxBeforeThePagePaysFiftyWhenWatched) {
   EXPECT_NE(find(page(), "button_retry"), nullptr);
 }
 
+TEST_F(Finish, VideoGiftBoxUnansweredForMoreThanThirtySecondsPays) {
+  host::setLong("of_vedio_can_play", 1);
+  host::setVideoAnswer("");  // never answered
+  result(true, 0, true, 12);
+  open();
+  engine::Node* box = find(game, DialogFinish::kVideoBoxName);
+  ASSERT_NE(box, nullptr);
+  frames(51);
+  ASSERT_TRUE(press(box, "button_video_box_gaming"));
+  EXPECT_FALSE(enabled(box, "button_close"));
+  host::awaitIdle();
+  advance(29.95);
+  EXPECT_EQ(g->player->video_state, VideoState::requested);
+  EXPECT_EQ(g->player->coins, 100);
+  advance(0.12);
+  EXPECT_EQ(g->player->coins, 150);
+  advance(2.1);
+  EXPECT_NE(page(), nullptr);
+}
+
+TEST_F(Finish, VideoGiftBoxNotWatchedMayBeTriedAgainWhileAVideoCanPlay) {
+  host::setLong("of_vedio_can_play", 1);
+  host::setVideoAnswer("VIDEO_PLAY_FAIL");
+  result(false, 0, true, 12);
+  open();
+  engine::Node* box = find(game, DialogFinish::kVideoBoxName);
+  ASSERT_NE(box, nullptr);
+  frames(51);
+  ASSERT_TRUE(press(box, "button_video_ad_show"));
+  host::awaitIdle();
+  advance(0.12);
+  EXPECT_TRUE(enabled(box, "button_close"));
+  EXPECT_EQ(page(), nullptr);
+  host::setLong("of_vedio_can_play", 0);
+  ASSERT_TRUE(press(box, "button_video_ad_show"));
+  host::awaitIdle();
+  advance(0.12);
+  EXPECT_EQ(find(game, DialogFinish::kVideoBoxName), nullptr);
+  EXPECT_NE(page(), nullptr);
+  EXPECT_EQ(g->player->coins, 100);
+}
+
 TEST_F(Finish, VideoGiftBoxClosedLeadsToThePage) {
   host::setLong("of_vedio_can_play", 1);
   result(true, 10);
