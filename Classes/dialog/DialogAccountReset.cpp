@@ -61,6 +61,7 @@ void DialogAccountReset::on_bindnew() {
   if (field == nullptr) return;
   std::string typed = field->getString();
   PF::format_string(typed);
+  // Short input does nothing; a long or unprintable one is refused.
   if (typed.size() <= 3) return;
   const std::string id = of_clean_account_id(typed);
   if (id.empty()) {

@@ -2,10 +2,9 @@
 #include "layer/NodeJumpToLevel.h"
 
 #include <new>
-#include <vector>
+#include <initializer_list>
 
 #include "base/PF.h"
-#include "base/PUI.h"
 #include "base/Saturated.h"
 #include "engine/Engine.h"
 
@@ -13,7 +12,7 @@ using namespace engine;
 
 namespace {
 
-// The node at a slash-free path of child names below root.
+// The node at a path of child names below root; null when a step is missing.
 Node* child_at(Node* root, std::initializer_list<const char*> path) {
   Node* node = root;
   for (const char* name : path) {
@@ -27,12 +26,12 @@ ui::Text* text_at(Node* content, const char* group, const char* name) {
   return dynamic_cast<ui::Text*>(child_at(content, {"Node_Text", group, name}));
 }
 
+// Not "bind": a std::string argument would let ADL pick std::bind instead.
 void bind_key(Node* content, const std::string& name, std::function<void()> handler) {
   auto* key = dynamic_cast<ui::Widget*>(child_at(content, {"Node_Buttons", name.c_str()}));
-  if (key) {
-    key->setTouchEnabled(true);
-    key->addClickEventListener([handler](Ref*) { handler(); });
-  }
+  if (key == nullptr) return;
+  key->setTouchEnabled(true);
+  key->addClickEventListener([handler = std::move(handler)](Ref*) { handler(); });
 }
 
 }  // namespace
