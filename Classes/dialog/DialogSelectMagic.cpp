@@ -69,6 +69,8 @@ void DialogSelectMagic::of_init_ui() {
   g->message = "";
   test_taps = 0;
   snowman_panel = nullptr;
+  answered = false;
+  video_waiting = false;
 
   of_open_scene(kFile, 80, 100);
 
@@ -176,6 +178,7 @@ void DialogSelectMagic::of_show_targets() {
 }
 
 void DialogSelectMagic::on_play() {
+  if (answered) return;
   PlayerData* player = g->player;
   if (player) player->of_update_life();
   if (player == nullptr || player->is_life_unlimited() || player->lives >= 1) {
@@ -185,6 +188,7 @@ void DialogSelectMagic::on_play() {
       snowman_panel = nullptr;
     }
     if (listener) {
+      answered = true;
       listener->doDialogAction(this, DialogAction::start_level);
       g->play_sound(kClickSound);
     }
@@ -195,25 +199,35 @@ void DialogSelectMagic::on_play() {
 }
 
 void DialogSelectMagic::on_close() {
+  if (answered) return;
   if (snowman_panel) {
     if (snowman_panel->panel) snowman_panel->panel->stopAllActions();
     snowman_panel->of_play_hide();
     delete snowman_panel;
     snowman_panel = nullptr;
   }
-  if (listener) listener->doDialogAction(this, DialogAction::cancel_start);
+  if (listener) {
+    answered = true;
+    listener->doDialogAction(this, DialogAction::cancel_start);
+  }
   g->play_sound(kClickSound);
 }
 
 void DialogSelectMagic::on_play_video() {
-  if (!g->of_video_can_play(kVideoPlace)) return;
+  // One request at a time: each poll would start the level.
+  if (answered || video_waiting || !g->of_video_can_play(kVideoPlace)) return;
   g->of_video_play(kVideoPlace);
+  video_waiting = true;
   of_wait_video_gift();
 }
 
 void DialogSelectMagic::of_wait_video_gift() {
-  if (g->player == nullptr) return;
+  if (answered || g->player == nullptr) {
+    video_waiting = false;
+    return;
+  }
   const int32_t state = VideoState::settle(g->player->video_state, g->player->video_time, engine::now());
+  if (state != VideoState::requested) video_waiting = false;
   if (state == VideoState::watched) {
     g->start_gift = "start_gift_one";
     on_play();

@@ -39,4 +39,8 @@ class DialogSelectMagic : public DialogBase, public DialogListener {
 
   int32_t test_taps = 0;
   PanelSnowman* snowman_panel = nullptr;
+  // The listener has had its answer (0 or 1): a video poll still running, or
+  // a second poll, must not start the level again.
+  bool answered = false;
+  bool video_waiting = false;
 };

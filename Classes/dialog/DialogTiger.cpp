@@ -52,7 +52,10 @@ std::vector<DialogTiger::Prize> DialogTiger::of_load_prizes() {
     if (weight < 0) weight = 0;
     list.push_back({fields[0] + "," + fields[1], Saturated::to_int32(weight)});
   }
-  if (list.empty()) list.assign(std::begin(kDefaultPrizes), std::end(kDefaultPrizes));
+  // A table nothing can be drawn from would take the price and turn nothing.
+  int64_t total = 0;
+  for (const Prize& prize : list) total = Saturated::add(total, prize.weight);
+  if (total <= 0) list.assign(std::begin(kDefaultPrizes), std::end(kDefaultPrizes));
   return list;
 }
 
@@ -96,7 +99,8 @@ void DialogTiger::of_refresh() {
 }
 
 void DialogTiger::on_close() {
-  if (closed_) return;
+  // A turning wheel has been paid for: leaving now would drop its prize.
+  if (closed_ || spinning) return;
   closed_ = true;
   g->play_sound("ttllxx_sfx/sound_button_clicked.mp3");
   of_close();
