@@ -237,7 +237,9 @@ void BoardEffects::of_play_tool_needing(ToolNeeding& record) {
       timeline->gotoFrameAndPlay(0, false);
       timeline->setLastFrameCallFunc([waiting] { waiting->removeFromParentAndCleanup(true); });
     }
-    const std::vector<CellPos> aims = record.aims;
+    // The colour pass keeps its aims in the colour list (the fish aims are
+    // another list).
+    const std::vector<CellPos> aims = record.colorCells;
     const CellPos source = record.origin;
     for (const CellPos& aim : aims) {
       const float d = draw_unit() * 0.2f;

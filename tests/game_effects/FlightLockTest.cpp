@@ -24,7 +24,7 @@ ToolNeeding sameRecord(ToolNeedType kind, std::vector<CellPos> aims) {
   ToolNeeding record(kind);
   record.origin = CellPos(2, 2);
   record.color = 1;
-  record.aims = std::move(aims);
+  record.colorCells = std::move(aims);  // the colour pass's aims
   return record;
 }
 
