@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what the build needs, builds the launcher and starts the sample pack
-# (level 1 unless --level N is given) and prints the level.
+# and plays it from the home page (see README for the options).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh

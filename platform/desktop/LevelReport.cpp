@@ -156,7 +156,9 @@ std::string levelReport(const CandyManager& m) {
   if (m.level_list && m.game_level >= 1 && static_cast<size_t>(m.game_level) <= count)
     out << " (" << m.level_list->entries[static_cast<size_t>(m.game_level - 1)].fileName << ")";
   out << "\n";
-  out << "limits: moves " << m.moves_total << ", time " << m.time_total << " s";
+  // 0 is no limit of that kind.
+  out << "limits: moves " << (m.moves_total > 0 ? std::to_string(m.moves_total) : std::string("no limit"))
+      << ", time " << (m.time_total > 0 ? std::to_string(m.time_total) + " s" : std::string("no limit"));
   if (map) out << ", colours " << map->colors << ", board " << map->rows << " rows x " << map->columns << " columns";
   out << ", assist " << m.assist << "\n";
   if (target == nullptr || map == nullptr) return out.str();
@@ -178,9 +180,11 @@ std::string levelReport(const CandyManager& m) {
   }
   out << "\n";
 
-  out << "board, top row first (0-7 candy, . empty, # no square, S colour bomb, W wheel, Xk stone, C chocolate,\n"
-         "  Mk moving stone, F fruit; marks: - | row and column line, * bomb, ~ fish, tN timer bomb, g egg,\n"
-         "  u luck, xN layers, L lock, O oil, j jelly, c footcloth, b bear, k covered, + spawner, e exit):\n";
+  out << "board, top row first (0-7 candy, . empty, # no square, ? no cell, S colour bomb, W wheel, Xk stone of\n"
+         "  kind k, C chocolate, Mk moving stone of kind k, F fruit 12, F13 fruit 13; marks: - | row and column\n"
+         "  line, * bomb, ~ fish, s five more seconds, m five more moves, tN timer bomb at N, g egg, u luck,\n"
+         "  xN layers, L lock (one a level), O oil (one a layer), j jelly (one a layer), c footcloth, b bear,\n"
+         "  k covered, + spawner, e exit):\n";
   std::vector<std::vector<std::string>> tokens;
   size_t width = 1;
   for (int32_t r = map->rows - 1; r >= 0; --r) {

@@ -5,6 +5,8 @@
 // up when the continue offer comes, and waits for the level's result.
 #include "PlayDriver.h"
 
+#include "GameDriver.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -98,7 +100,7 @@ void report_move(std::FILE* out, int number, const std::string& move, const Leve
 int playLevel(long level, std::FILE* out) {
   preload();
   if (g->of_start(static_cast<int32_t>(level - 1)) != 1) {
-    std::fprintf(stderr, "candy: level %ld could not be started\n", level);
+    std::fprintf(stderr, "candy: level %ld could not be started: %s\n", level, whyNotStarted(level).c_str());
     return 1;
   }
   // Opened as the level map opens it: its level-start dialog was the map's.
@@ -107,7 +109,10 @@ int playLevel(long level, std::FILE* out) {
   director->replaceScene(LayerGame::createScene());
   engine::test::frame();
   std::fprintf(out, "play level %ld: %s\n", level, limits_text().c_str());
+  return playRunningLevel(level, out);
+}
 
+int playRunningLevel(long level, std::FILE* out, bool* wonOut) {
   int moves = 0;
   bool moveOpen = false;
   std::string lastMove;
@@ -129,6 +134,7 @@ int playLevel(long level, std::FILE* out) {
       std::fprintf(out, "result: %s, %lld stars, score %lld, %d moves played\n", won ? "won" : "lost",
                    static_cast<long long>(won ? goals->stars : 0),
                    static_cast<long long>(goals != nullptr ? goals->progress.score : 0), moves);
+      if (wonOut != nullptr) *wonOut = won;
       return 0;
     }
     if (layer->started == 0) {

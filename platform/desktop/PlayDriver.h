@@ -11,4 +11,9 @@ namespace desktop {
 // to a result (won or lost), 1 when it could not start or got stuck.
 int playLevel(long level, std::FILE* out);
 
+// Plays the level already running in the play scene to its result, the same
+// way. 0 at a result (`won` tells which), 1 when the play scene went away or
+// got stuck.
+int playRunningLevel(long level, std::FILE* out, bool* won = nullptr);
+
 }  // namespace desktop

@@ -1,9 +1,11 @@
 // The desktop launcher: starts a Java VM with the stand-in host, enters the
 // library through its app-init hook, launches it on the sample pack with a
-// writable folder of its own, then starts one level and prints it, or plays
-// one level in the play scene to its result.
+// writable folder of its own, and plays the game from its home page as a
+// player would; or starts one level and prints it, or plays one level in the
+// play scene to its result.
 //
-//   candy [--level N | --play N] [--seed N] [--writable DIR | --temp-writable] [--assets DIR]
+//   candy [--levels K | --level N | --play N] [--seed N] [--writable DIR | --temp-writable]
+//         [--assets DIR] [--verbose]
 #include <jni.h>
 
 #include <unistd.h>
@@ -16,7 +18,9 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
+#include "GameDriver.h"
 #include "LevelReport.h"
 #include "PlayDriver.h"
 #include "base/AppDelegate.h"
@@ -26,14 +30,18 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/Scheduler.h"
 #include "jni/JniHelper.h"
 #include "manager/CandyManager.h"
 
 namespace {
 
 struct Options {
-  long level = 1;
-  long play = 0;  // 0: print the level instead of playing it
+  long level = 0;  // 0: no level to print
+  long play = 0;   // 0: no single level to play
+  long levels = 3;  // levels of the whole game
+  bool verbose = false;
+  bool help = false;
   bool seeded = false;
   unsigned seed = 0;
   std::string assets = CANDY_ASSETS;
@@ -41,15 +49,22 @@ struct Options {
   bool tempWritable = false;
 };
 
-void usage() {
-  std::fprintf(stderr,
-               "usage: candy [--level N | --play N] [--seed N] [--writable DIR | --temp-writable] [--assets DIR]\n"
-               "  --level N        start level N (1-based, default 1) and print it\n"
+void usage(std::FILE* to) {
+  std::fprintf(to,
+               "usage: candy [--levels K | --level N | --play N] [--seed N] [--writable DIR | --temp-writable]\n"
+               "             [--assets DIR] [--verbose]\n"
+               "  with no level option, plays the game from its home page: the map, the level-start\n"
+               "  dialog, the play scene and the finish dialog, for K levels, going on from the saved state\n"
+               "  --levels K       levels to play from the home page (default 3)\n"
+               "  --level N        start level N (1-based) and print it\n"
                "  --play N         play level N in the play scene to its result, printing each move\n"
                "  --seed N         seed the random draws with N, so a run repeats exactly\n"
                "  --writable DIR   folder of the saved state (default ~/.local/share/candy)\n"
                "  --temp-writable  a fresh temporary folder, removed at exit\n"
-               "  --assets DIR     the asset pack (default the sample pack)\n");
+               "  --assets DIR     the asset pack (default the sample pack)\n"
+               "  --verbose        the game's log on stderr too (it always goes to candy.log in the\n"
+               "                   writable folder)\n"
+               "  --help           this text\n");
 }
 
 // A whole decimal number from `min` to `max`; false (with a message) otherwise.
@@ -70,12 +85,21 @@ bool parse(int argc, char** argv, Options& o) {
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto value = [&](std::string& out) {
-      if (i + 1 >= argc) return false;
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "candy: %s wants a value\n", a.c_str());
+        return false;
+      }
       out = argv[++i];
       return true;
     };
     std::string v;
-    if (a == "--level") {
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--verbose") {
+      o.verbose = true;
+    } else if (a == "--levels") {
+      if (!value(v) || !parseNumber(a, v, 1, 100000, o.levels)) return false;
+    } else if (a == "--level") {
       if (!value(v)) return false;
       char* end = nullptr;
       o.level = std::strtol(v.c_str(), &end, 10);
@@ -99,6 +123,7 @@ bool parse(int argc, char** argv, Options& o) {
     } else if (a == "--assets") {
       if (!value(o.assets)) return false;
     } else {
+      std::fprintf(stderr, "candy: unknown option \"%s\"\n", a.c_str());
       return false;
     }
   }
@@ -139,13 +164,54 @@ std::string makeTempFolder() {
   return pattern;
 }
 
+// The game's log lines, written to a file each frame; on stderr as well only
+// when verbose.
+class GameLog {
+ public:
+  GameLog(const std::string& path, bool verbose) : file_(std::fopen(path.c_str(), "w")) {
+    engine::logcapture::setEcho(verbose);
+    engine::logcapture::clear();
+  }
+  ~GameLog() {
+    drain();
+    if (file_ != nullptr) std::fclose(file_);
+  }
+  GameLog(const GameLog&) = delete;
+  GameLog& operator=(const GameLog&) = delete;
+
+  void follow(engine::Director* director) {
+    director->getScheduler()->schedule([this](float) { drain(); }, static_cast<void*>(this), 0.0f,
+                                       engine::Scheduler::REPEAT_FOREVER, 0.0f, "candy_log");
+  }
+  void drain() {
+    const std::vector<std::string> lines = engine::logcapture::lines();
+    for (size_t i = written_; i < lines.size(); ++i)
+      if (file_ != nullptr) std::fprintf(file_, "%s\n", lines[i].c_str());
+    written_ = lines.size();
+    if (file_ != nullptr) std::fflush(file_);
+    // The capture is for tests; a long game keeps only what is not written yet.
+    if (written_ > 10000) {
+      engine::logcapture::clear();
+      written_ = 0;
+    }
+  }
+
+ private:
+  std::FILE* file_;
+  size_t written_ = 0;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
   Options options;
   if (!parse(argc, argv, options)) {
-    usage();
+    usage(stderr);
     return 2;
+  }
+  if (options.help) {
+    usage(stdout);
+    return 0;
   }
 
   std::string writable = options.writable;
@@ -171,12 +237,18 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  // The game's log goes to a file; on stderr only when asked for.
+  GameLog log(writable + "candy.log", options.verbose);
+
   // Without a VM the library still runs: every host call takes its default.
   JavaVM* vm = engine::jni::createJavaVM(CANDY_HOST_JAR);
   if (vm != nullptr) {
     engine::jni::setJavaVM(vm);
     engine::jni::bindExportedNatives("org/gamehost/cpp/AppActivity",
                                      {{"buyItemOk", "(Ljava/lang/String;)V"}, {"buyItemFail", "()V"}});
+    // The host's own echo of each call is for --verbose runs only.
+    engine::jni::callStaticVoid("org/gamehost/help/plugin/HostControl", "setEcho", "(J)V",
+                                {options.verbose ? 1 : 0});
   } else {
     std::fprintf(stderr, "candy: no Java VM; the host answers nothing\n");
   }
@@ -194,12 +266,14 @@ int main(int argc, char** argv) {
   }
 
   engine::Director* director = engine::Director::getInstance();
+  if (status == 0) log.follow(director);
   if (status == 0) {
     director->mainLoop(1.0f / 60.0f);
     engine::Scene* scene = director->getRunningScene();
     const bool home = scene != nullptr && scene->getChildByName("layer_menu_current") != nullptr;
     const size_t levels = g->level_list ? g->level_list->entries.size() : 0;
-    std::printf("candy: assets %s, saved state in %s\n", options.assets.c_str(), writable.c_str());
+    std::printf("candy: assets %s, saved state in %s, log in %scandy.log\n", options.assets.c_str(), writable.c_str(),
+                writable.c_str());
     std::printf("home page: %s; %zu levels, language %s, screen %.0f x %.0f\n",
                 home ? "started" : "missing", levels, g->language.c_str(), g->visible_size.width,
                 g->visible_size.height);
@@ -211,15 +285,19 @@ int main(int argc, char** argv) {
 
   if (status == 0 && options.play > 0) {
     status = desktop::playLevel(options.play, stdout);
-  } else if (status == 0) {
+  } else if (status == 0 && options.level > 0) {
     if (g->of_start(static_cast<int32_t>(options.level - 1)) != 1) {
-      std::fprintf(stderr, "candy: level %ld could not be started\n", options.level);
+      std::fprintf(stderr, "candy: level %ld could not be started: %s\n", options.level,
+                   desktop::whyNotStarted(options.level).c_str());
       status = 1;
     } else {
       std::fputs(desktop::levelReport(*g).c_str(), stdout);
     }
+  } else if (status == 0) {
+    status = desktop::playGame(static_cast<int>(options.levels), stdout, stderr);
   }
   std::fflush(stdout);
+  log.drain();
 
   if (options.tempWritable) std::filesystem::remove_all(writable, error);
   return status;

@@ -49,6 +49,8 @@ class Reload : public SceneWorld, public ::testing::WithParamInterface<ReloadCas
 
 TEST_P(Reload, BuildsANewSceneOnTheLevelTheManagerStartedAndNothingOfTheOldOneRuns) {
   const ReloadCase tc = GetParam();
+  // The pack's list cut to its fifteen authored levels: 15 is the last.
+  g->level_list->entries.resize(15);
   treasureStage(3);
   g->player->lives = 5;
   LayerGame* old = keep(play(tc.level));
@@ -153,6 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Codes, ToTheMap,
                                            MapCase{DialogAction::quit_level, 1, true}));
 
 TEST_F(LeaveLevel, ANextLevelThatCannotStartLeavesToTheMapInsteadOfAnEmptyScene) {
+  g->level_list->entries.resize(15);  // 15 is the last level
   LayerGame* old = keep(play(15));
   engine::logcapture::clear();
   old->doDialogAction(nullptr, DialogAction::next_level);
