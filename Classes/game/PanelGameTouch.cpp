@@ -343,14 +343,15 @@ float PanelGame::play_big_tool_effect(CellPos a, CellPos b, ExchangeType action)
 float PanelGame::do_exchange(CellPos a, CellPos b, float seconds) {
   LevelMap* map = g->level_map;
   if (map == nullptr || !is_on_board(a.row, a.column) || !is_on_board(b.row, b.column)) return seconds;
-  if (of_cell_entry(symbolSprites, a.row, a.column) == nullptr || of_cell_entry(symbolSprites, b.row, b.column) == nullptr)
-    return seconds;
+  if (symbolSprites.size() != static_cast<size_t>(map->rows)) return seconds;
+  // The match rules have read the swap already, so the contents trade places
+  // even when a candy has no sprite (its pictures did not load).
+  Cell::do_exchange(map->cells[a.row][a.column], map->cells[b.row][b.column]);
   SpriteSymbol*& sa = symbolSprites[a.row][a.column];
   SpriteSymbol*& sb = symbolSprites[b.row][b.column];
-  Cell::do_exchange(map->cells[a.row][a.column], map->cells[b.row][b.column]);
   std::swap(sa, sb);
-  sa->do_move(this, seconds, of_cell_center(a.row, a.column));
-  sb->do_move(this, seconds, of_cell_center(b.row, b.column));
+  if (sa != nullptr) sa->do_move(this, seconds, of_cell_center(a.row, a.column));
+  if (sb != nullptr) sb->do_move(this, seconds, of_cell_center(b.row, b.column));
   return seconds;
 }
 
