@@ -189,7 +189,12 @@ void PanelGame::of_open_continue_dialog(FailReason reason) {
 
 void PanelGame::do_time_over() {
   if (timeOverHandled != 0) return;
+  // A bought continue gave time back: nothing is over any more.
+  if (g->time_total >= 1 && g->time_left > 0) return;
   if (busy != 0) {
+    // A win or a failure reached while waiting decides the level itself;
+    // waiting on would re-arm for ever or end the level a second time.
+    if (finished != 0 || mayFail == 0) return;
     of_run_delayed(0.2f, [this] { do_time_over(); });
     return;
   }
