@@ -1,5 +1,6 @@
 // Small services of the board: the idle hint, the board shake after big
 // blasts, the in-level video gift button, and two helpers no screen uses.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -45,7 +46,9 @@ void PanelGame::of_play_hint() {
                                       RotateTo::create(0.4f, 30.0f), RotateTo::create(0.2f, 0.0f));
     wiggle->setTag(SpriteSymbol::TAG_HINT);
     sprite->runAction(wiggle);
-    sprite->tags.push_back(SpriteSymbol::TAG_HINT);
+    // Recorded once: a candy hinted again and again keeps one entry.
+    if (std::find(sprite->tags.begin(), sprite->tags.end(), SpriteSymbol::TAG_HINT) == sprite->tags.end())
+      sprite->tags.push_back(SpriteSymbol::TAG_HINT);
   }
   if (layerGame != nullptr && layerGame->panelUp != nullptr) layerGame->panelUp->of_girl_thinking();
 }
