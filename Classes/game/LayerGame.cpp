@@ -179,6 +179,12 @@ void LayerGame::onTouchMoved(Touch* touch, Event*) {
     if (at.distance(touchStart) > 0.16f * board->cellHeight) lastTapCell = kNoCell;
   }
   if (swipeArmed == 0) return;
+  // A dialog that stopped play while the finger was down takes the rest of
+  // the touch: no swap under the pause or the shop.
+  if (playing == 0) {
+    swipeArmed = 0;
+    return;
+  }
   const float factor = g->width_factor > 0.0f ? g->width_factor : 1.0f;
   const float d = touch->getStartLocationInView().distance(touch->getLocationInView()) / factor;
   if (d >= 0.1f * board->cellWidth) {
@@ -190,7 +196,7 @@ void LayerGame::onTouchMoved(Touch* touch, Event*) {
 void LayerGame::onTouchEnded(Touch* touch, Event*) {
   if (swipeArmed == 0 || board == nullptr) return;
   swipeArmed = 0;
-  board->do_touch_apptype_1(touch, true, false);
+  if (playing != 0) board->do_touch_apptype_1(touch, true, false);
 }
 
 void LayerGame::onKey(int code, Event*) {
