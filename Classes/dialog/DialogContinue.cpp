@@ -165,6 +165,9 @@ void DialogContinue::on_exit() {
 }
 
 void DialogContinue::of_give_up() {
+  // The dialog closes now: a free-coins video still out must not pay or open
+  // its award on it while it goes.
+  busy = true;
   if (listener != nullptr) listener->doDialogAction(this, DialogAction::give_up);
   else of_close();
   g->play_sound(kClick);
