@@ -104,7 +104,8 @@ void PanelDown::on_pause() {
 
 void PanelDown::on_magic(const std::string& name) {
   PanelGame* board = boardOf(game);
-  if (game == nullptr || board == nullptr || board->busy != 0) return;
+  // Not before play starts: its start would give the input back under a shop.
+  if (game == nullptr || board == nullptr || board->busy != 0 || game->started == 0) return;
   LevelMap* map = g->level_map;
   const std::string tutorial = map != nullptr ? map->helpingBooster : "";
   // A tutorial booster stays usable while the tutorial overlay blocks the rest.

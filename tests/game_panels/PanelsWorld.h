@@ -89,7 +89,8 @@ class PanelsWorld : public movestest::MovesWorld {
     makeGameLayer();
     board(rows);
     layer_->board = board_;
-    layer_->playing = 1;  // the start sequence is over
+    layer_->started = 1;  // the start sequence is over
+    layer_->playing = 1;
     layer_->panelUp = up_ = new PanelUp(layer_);
     layer_->panelDown = down_ = new PanelDown(layer_);
     engine::Audio::getInstance()->clearCalls();

@@ -1,6 +1,9 @@
 // Review cases of the play scene: input that must not reach the board once a
 // dialog has stopped play.
 #include "SceneWorld.h"
+#include "dialog/DialogBuyMagic.h"
+#include "game/PanelDown.h"
+#include "manager/MagicItem.h"
 
 namespace scenetest {
 namespace {
@@ -34,6 +37,29 @@ TEST_F(SceneReview, AFingerDownWhenThePauseOpensMakesNoMoveUnderTheDialog) {
     engine::test::advance(4.0);
     EXPECT_EQ(g->moves_left, moves);
   }
+}
+
+// Before play starts a tutorial's booster must not open the shop: the start
+// of play would give the input back (and run the clock) under it.
+TEST_F(SceneReview, ATutorialBoosterDoesNothingBeforePlayStarts) {
+  LayerGame* layer = open(kTimeLevel, true);
+  MagicItem* hammer = g->player->of_get_magic("hammer");
+  hammer->count = 0;
+  g->level_map->helpingBooster = "hammer";
+  runUntil(3.2);  // the goal panel has gone, the sequence runs
+  ASSERT_EQ(layer->started, 0);
+  layer->panelDown->on_magic("hammer");
+  EXPECT_TRUE(childrenOf<DialogBuyMagic>(layer).empty());
+  EXPECT_EQ(g->level_map->helpingBooster, "hammer");
+  runUntil(3.6);
+  ASSERT_EQ(layer->started, 1);
+  EXPECT_TRUE(childrenOf<DialogBuyMagic>(layer).empty());
+  EXPECT_EQ(layer->playing, 1);
+
+  // Once play runs, the tutorial's booster opens the shop as before.
+  layer->panelDown->on_magic("hammer");
+  EXPECT_EQ(childrenOf<DialogBuyMagic>(layer).size(), 1u);
+  EXPECT_EQ(layer->playing, 0);
 }
 
 }  // namespace
