@@ -78,7 +78,17 @@ void DialogPause::on_ask(const std::string& which) {
     return;
   }
   Node* ask = of_open_scene(kAskFile, 80, 100);
-  if (ask == nullptr) return;
+  if (ask == nullptr) {
+    // Without its confirmation the pause page comes back, so that play can
+    // still resume, and it closes the dialog again.
+    Node* page = PUI::of_find_by_name(this, kPageName);
+    PUI::of_node_set_visible(page, true);
+    closeNode = page;
+    closeCsb = page != nullptr ? kPauseFile : "";
+    closeStartFrame = 100;
+    closeEnd = -1;
+    return;
+  }
   PUI::of_bind_click(ask, "button_close", [this] { on_resume(); });
   PUI::of_bind_click(ask, "button_home", [this] { on_menu(); });
   PUI::of_bind_click(ask, "button_retry", [this] { on_retry(); });
