@@ -402,6 +402,9 @@ void LayerStageMap::of_show_sale() { DialogBuyCoins::of_show_sale_dialog(this, n
 
 void LayerStageMap::on_button(int32_t index) {
   if (busy) return;
+  // Dialogs here take no touch of their own: a tap behind an open one would
+  // start another level under it.
+  if (g->open_dialogs > 0) return;
   // A level that does not start leaves no board or goals for the dialog to read.
   if (g->of_start(index) != 1) {
     log("LayerStageMap: level index %d did not start", index);

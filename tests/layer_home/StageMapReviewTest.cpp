@@ -1,0 +1,47 @@
+// Review cases of the level map: what a player can still touch while the
+// level-start dialog is open.
+#include <gtest/gtest.h>
+
+#include "HomeWorld.h"
+#include "dialog/DialogSelectMagic.h"
+
+namespace hometest {
+namespace {
+
+class StageMapReview : public HomeWorld {
+ protected:
+  void SetUp() override {
+    HomeWorld::SetUp();
+    g->of_init();
+    PUI::of_add_cache("pic/map/map_level_buttons");
+  }
+  LayerStageMap* open() {
+    engine::Scene* scene = LayerStageMap::createScene();
+    run(scene);
+    if (running() != scene) frames(1);
+    map = dynamic_cast<LayerStageMap*>(scene->getChildByName("layer_long_map_current"));
+    if (map == nullptr) return nullptr;
+    while (map->panel == nullptr && now() < candytest::kEpoch + 60) frames(1);
+    return map;
+  }
+  engine::MenuItem* button(int index) const { return map->buttons.at(static_cast<size_t>(index)); }
+  LayerStageMap* map = nullptr;
+};
+
+// A second level tap behind the open start dialog would restart another
+// level under the dialog that shows the first one.
+TEST_F(StageMapReview, LevelTapsBehindTheOpenStartDialogDoNothing) {
+  levels(20, 3);
+  ASSERT_NE(open(), nullptr);
+  seconds(0.2);
+  ASSERT_TRUE(engine::test::tapNode(button(2)));
+  ASSERT_EQ(g->game_level, 3);
+  seconds(0.5);
+  engine::test::tapNode(button(1));
+  engine::test::tapNode(button(2));
+  EXPECT_EQ(g->game_level, 3);
+  EXPECT_EQ(children<DialogSelectMagic>(map).size(), 1u);
+}
+
+}  // namespace
+}  // namespace hometest
