@@ -44,6 +44,15 @@ bool is_boss(int64_t number) {
   return g->level_list->bossList.find("," + PF::tostring(number) + ",") != std::string::npos;
 }
 
+// A dialog (the information bar aside) anywhere below the node.
+bool holds_dialog(Node* node) {
+  for (Node* child : node->getChildren()) {
+    if (dynamic_cast<DialogBase*>(child) != nullptr && dynamic_cast<PanelPubInfo*>(child) == nullptr) return true;
+    if (holds_dialog(child)) return true;
+  }
+  return false;
+}
+
 std::string gift_name(int32_t index) { return "sp_gift_" + PF::tostring(index); }
 
 }  // namespace
@@ -403,8 +412,10 @@ void LayerStageMap::of_show_sale() { DialogBuyCoins::of_show_sale_dialog(this, n
 void LayerStageMap::on_button(int32_t index) {
   if (busy) return;
   // Dialogs here take no touch of their own: a tap behind an open one would
-  // start another level under it.
-  if (g->open_dialogs > 0) return;
+  // start another level under it. The map's own children are asked rather
+  // than the global count, which a dialog dropped with an earlier scene
+  // leaves raised.
+  if (holds_dialog(this)) return;
   // A level that does not start leaves no board or goals for the dialog to read.
   if (g->of_start(index) != 1) {
     log("LayerStageMap: level index %d did not start", index);

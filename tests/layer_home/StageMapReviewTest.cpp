@@ -43,5 +43,32 @@ TEST_F(StageMapReview, LevelTapsBehindTheOpenStartDialogDoNothing) {
   EXPECT_EQ(children<DialogSelectMagic>(map).size(), 1u);
 }
 
+// The count of open dialogs is global: one left raised by a dialog that went
+// with an earlier scene must not lock the map's levels.
+TEST_F(StageMapReview, LevelTapWorksWithAStaleOpenDialogCount) {
+  levels(20, 3);
+  ASSERT_NE(open(), nullptr);
+  seconds(0.2);
+  g->open_dialogs = 1;
+  ASSERT_TRUE(engine::test::tapNode(button(1)));
+  EXPECT_EQ(g->game_level, 2);
+  EXPECT_EQ(children<DialogSelectMagic>(map).size(), 1u);
+}
+
+// The start dialog closed by its cancel gives the levels back.
+TEST_F(StageMapReview, LevelTapsWorkAgainOnceTheStartDialogIsGone) {
+  levels(20, 3);
+  ASSERT_NE(open(), nullptr);
+  seconds(0.2);
+  ASSERT_TRUE(engine::test::tapNode(button(2)));
+  ASSERT_EQ(children<DialogSelectMagic>(map).size(), 1u);
+  map->doDialogAction(children<DialogSelectMagic>(map)[0], DialogAction::cancel_start);
+  seconds(3.0);
+  ASSERT_TRUE(children<DialogSelectMagic>(map).empty());
+  ASSERT_TRUE(engine::test::tapNode(button(1)));
+  EXPECT_EQ(g->game_level, 2);
+  EXPECT_EQ(children<DialogSelectMagic>(map).size(), 1u);
+}
+
 }  // namespace
 }  // namespace hometest
