@@ -173,19 +173,15 @@ class BoardRun {
     touch->setTouchInfo(0, test::viewPointFor(world), world);
     return touch;
   }
+  // The level goes as the play scene lets it go: nodes first, then the
+  // panels and the board the layer owns.
   void drop() {
-    if (board_ != nullptr && board_->panelNode != nullptr) board_->panelNode->stopAllActions();
-    delete board_;
-    board_ = nullptr;
     if (layer_ != nullptr) {
-      delete layer_->finish;
-      layer_->finish = nullptr;
-      delete layer_->panelUp;
-      layer_->panelUp = nullptr;
-      layer_->board = nullptr;
+      layer_->of_teardown();
       layer_->removeFromParent();
       layer_ = nullptr;
     }
+    board_ = nullptr;
     test::frame();  // let the pool drain what the board let go
   }
 
