@@ -107,10 +107,17 @@ struct PF {
   static std::string read_string(const std::string& key);
   // Replaces the setting file with the text up to its first NUL. The new text
   // goes to a temporary file that is renamed over the old one, so a failed
-  // save leaves the previous file whole; failures only reach the log.
+  // save leaves the previous file whole; a failure is logged ("saved file
+  // ... not saved: reason") and counted.
   static void write_string(const std::string& key, const std::string& text);
   // The same for folder + "/" + name (no "/" added when the folder ends with one).
   static void write_string(const std::string& folder, const std::string& name, const std::string& text);
+  // Saves that failed since the process started: a host can tell the player
+  // that progress was not kept instead of reporting it saved.
+  static int64_t failed_writes();
+  // The temporary file of a save in progress is the file's path followed by
+  // this and six characters; one left by an interrupted save can be removed.
+  static constexpr const char* kSavingSuffix = ".saving-";
 
   // ---- text grids and matrices -------------------------------------------
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -13,14 +14,21 @@
 
 namespace {
 
+std::atomic<int64_t> failures{0};
+
+void report_failure(const std::string& path, int err) {
+  failures.fetch_add(1, std::memory_order_relaxed);
+  engine::log("saved file %s not saved: %s", path.c_str(), std::strerror(err ? err : EIO));
+}
+
 // Writes the text beside `path` and renames it over the old file, so that a
 // full disk or a crash mid-save never leaves a half-written setting behind.
 void replace_file(const std::string& path, const std::string& text) {
   const size_t length = std::strlen(text.c_str());  // stored up to the first NUL
-  std::string temp = path + ".XXXXXX";
+  std::string temp = path + PF::kSavingSuffix + "XXXXXX";
   int fd = ::mkstemp(temp.data());
   if (fd < 0) {
-    engine::log("PF::write_string cannot create a file beside %s: %s", path.c_str(), std::strerror(errno));
+    report_failure(path, errno);
     return;
   }
   bool ok = true;
@@ -49,7 +57,7 @@ void replace_file(const std::string& path, const std::string& text) {
   }
   if (!ok) {
     ::unlink(temp.c_str());
-    engine::log("PF::write_string failed for %s: %s", path.c_str(), std::strerror(err ? err : EIO));
+    report_failure(path, err);
   }
 }
 
@@ -69,3 +77,5 @@ void PF::write_string(const std::string& folder, const std::string& name, const 
   if (path.empty() || path.back() != '/') path += '/';
   replace_file(path + name, text);
 }
+
+int64_t PF::failed_writes() { return failures.load(std::memory_order_relaxed); }

@@ -5,7 +5,9 @@
 #include <cstdlib>
 
 #include "base/PF.h"
+#include "engine/Log.h"
 #include "manager/CandyManager.h"
+#include "manager/SavedFile.h"
 
 namespace {
 
@@ -33,6 +35,11 @@ void LevelList::of_init(const std::string& configText) {
   bossList = "," + bossList + ",";
 
   int64_t count = PF::key_int64(configText, "level_count");
+  if (count > kMaxLevels) {
+    engine::log("level list: level_count %lld is above %lld; the list holds the first %lld levels",
+                static_cast<long long>(count), static_cast<long long>(kMaxLevels), static_cast<long long>(kMaxLevels));
+    count = kMaxLevels;
+  }
   const std::string model = currentModel();
   entries.clear();
   for (int64_t i = 1; i <= count; ++i) {
@@ -56,21 +63,36 @@ void LevelList::of_save() {
 }
 
 void LevelList::of_load() {
-  const std::string text = PF::read_string(progressKey(currentModel()));
-  if (text.size() <= 9) return;
-
+  const std::string key = progressKey(currentModel());
+  const std::string text = PF::read_string(key);
   const int64_t count = static_cast<int64_t>(entries.size());
+  // A file of a list with levels that holds no level line is damaged: it is
+  // kept aside before the first save writes level 1 over the player's progress.
+  auto keep_aside = [&](const char* why) {
+    if (count > 0 && SavedFile::exists(key)) SavedFile::set_aside(key, why);
+  };
+  if (text.size() <= 9) {
+    keep_aside(text.empty() ? "empty" : "too short to hold a level line");
+    return;
+  }
+
+  int valid = 0;
   for (const std::string& line : PF::spilt(text, "\n")) {
     std::vector<std::string> fields = PF::spilt(line, ",");
     if (fields.size() < 6) continue;
     int n = toInt(fields[0]);
     if (n < 1 || n > count) continue;
+    ++valid;
     LevelEntry& e = entries[n - 1];
     if (fields[1] == "true") e.unlocked = true;
     e.stars = toInt(fields[2]);
     e.bestScore = PF::to_int64(fields[3]);
     e.counter = toInt(fields[4]);
     if (fields[5] == "true") e.flag = true;
+  }
+  if (valid == 0) {
+    keep_aside("no valid level line");
+    return;
   }
   for (size_t i = 1; i < entries.size(); ++i) {
     if (entries[i - 1].bestScore >= 1) entries[i].unlocked = true;

@@ -10,6 +10,10 @@
 
 class LevelList {
  public:
+  // Most levels a model may have: a larger count in the configuration (a
+  // typing slip, a damaged asset) would build millions of entries.
+  static constexpr int64_t kMaxLevels = 100000;
+
   // Fills the boss list and one locked entry per level (level 1 unlocked).
   void of_init(const std::string& configText);
   // Rewrites the whole progress file of the current model.

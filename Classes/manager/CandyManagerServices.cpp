@@ -180,8 +180,9 @@ int32_t CandyManager::of_get_holiday_type() {
 
 void CandyManager::of_pub_cal_date_used(int64_t /*unused*/) {
   const std::string kept = PF::read_string(kFirstStartKey);
-  if (kept.size() >= 11) return;
-  // A damaged first-start record is kept aside, not written over.
-  if (!kept.empty() && !SavedFile::set_aside(kFirstStartKey, "shorter than a first-start record")) return;
+  if (kept.size() >= 11 && SavedFile::holds_any(kept, {kFirstStartField})) return;
+  // A damaged first-start record (cut short, empty, random bytes) is kept
+  // aside, not written over.
+  if (SavedFile::exists(kFirstStartKey) && !SavedFile::set_aside(kFirstStartKey, "no first-start record")) return;
   PF::write_string(kFirstStartKey, PF::create_key(kFirstStartField, static_cast<int64_t>(engine::now())));
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "base/PF.h"
+#include "manager/SavedFile.h"
 #include "base/PFJava.h"
 #include "engine/Director.h"
 #include "manager/TinyScreen.h"
@@ -30,8 +31,11 @@ int64_t DailyTask::of_get_day_number() {
 std::string DailyTask::of_get_file_name(int64_t day) { return "_qqq_rrr_wwww_zzz_1212" + PF::tostring(day); }
 
 void DailyTask::of_load() {
-  std::string text = PF::read_string(of_get_file_name(of_get_day_number()));
-  if (text.size() > 9) {
+  const std::string file = of_get_file_name(of_get_day_number());
+  std::string text = PF::read_string(file);
+  // A damaged record goes aside before the new day's record is saved.
+  if (!SavedFile::damaged(file, text, {kGoal1, kGoal2, kGoal3, kGoal4, kFinished, kWon, kBoosters, kThreeStars, kDone}) &&
+      text.size() > 9) {
     goal1 = PF::key_int64(text, kGoal1);
     goal2 = PF::key_int64(text, kGoal2);
     goal3 = PF::key_int64(text, kGoal3);

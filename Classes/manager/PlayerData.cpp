@@ -131,11 +131,16 @@ void PlayerData::of_save() {
 
 void PlayerData::of_load() {
   std::string text = PF::read_string(record_key);
-  if (text.size() < 20) {
-    // First run: the free spin is due two hours from now. A record too short
-    // to hold a field is damaged: it goes aside before the first-run record
-    // is saved, and one that cannot be moved is not saved over.
-    const bool mayWrite = text.empty() || SavedFile::set_aside(record_key, "too short to hold a field");
+  const bool fresh = text.empty() && !SavedFile::exists(record_key);
+  if (text.size() < 20 || !SavedFile::holds_any(text, {kCoins, kMoney2, kLives, kLifeTime, kSpinTime, kDiscountEnd,
+                                                        kUnlimitedEnd, kTotalSpent, kContinueWait, kShopOpenCount,
+                                                        kBuyAttempts, kOwnedRoles, kRole})) {
+    // First run: the free spin is due two hours from now. A record that holds
+    // no field (cut short, empty, random bytes) is damaged: it goes aside
+    // before the first-run record is saved, and one that cannot be moved is
+    // not saved over.
+    const bool mayWrite =
+        fresh || SavedFile::set_aside(record_key, text.empty() ? "empty" : "no field of the player record");
     spin_time = PF::now_seconds();
     if (mayWrite) of_save();
     return;

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "base/PF.h"
+#include "manager/SavedFile.h"
 #include "base/PFJava.h"
 
 namespace {
@@ -97,6 +98,8 @@ void TreasureTask::of_save() {
 
 void TreasureTask::of_load() {
   std::string text = PF::read_string(fileKey);
+  // A damaged record is kept aside; the run starts as on a first day.
+  if (SavedFile::damaged(fileKey, text, {kStartTime, kEndTime, kLastPassedLevel, kStreak, kLastStartedLevel})) return;
   if (text.size() < 10) return;
   startTime = PF::key_int64(text, kStartTime);
   endTime = PF::key_int64(text, kEndTime);

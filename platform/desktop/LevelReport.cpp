@@ -1,6 +1,7 @@
 // Text of the running level as the launcher prints it.
 #include "LevelReport.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -19,30 +20,66 @@ namespace {
 
 struct GoalField {
   const char* name;
+  const char* words;  // what the player calls it
   int64_t LevelTarget::Goals::*goal;
   int64_t LevelTarget::Progress::*progress;
 };
 
-#define GOAL(n) {#n, &LevelTarget::Goals::n, &LevelTarget::Progress::n}
+#define GOAL(n, words) {#n, words, &LevelTarget::Goals::n, &LevelTarget::Progress::n}
 const GoalField kGoals[] = {
-    GOAL(score),          GOAL(jelly),          GOAL(s0),
-    GOAL(s1),             GOAL(s2),             GOAL(s3),
-    GOAL(s4),             GOAL(s5),             GOAL(s6),
-    GOAL(s7),             GOAL(s12),            GOAL(s13),
-    GOAL(line),           GOAL(bomb),           GOAL(same),
-    GOAL(line_line),      GOAL(bomb_bomb),      GOAL(bomb_line),
-    GOAL(same_same),      GOAL(same_line),      GOAL(same_bomb),
-    GOAL(stone_0),        GOAL(stone_1),        GOAL(stone_10),
-    GOAL(stone_20),       GOAL(movestone),      GOAL(chocolate),
-    GOAL(lock),           GOAL(oil),            GOAL(bear),
-    GOAL(firefly),        GOAL(move_static_stone), GOAL(hard_move_stone),
-    GOAL(hardstone1),     GOAL(bottle),         GOAL(footcloth),
-    GOAL(collect1),       GOAL(collect2),       GOAL(collect3),
-    GOAL(collect4),       GOAL(collect5),       GOAL(collect6),
-    GOAL(collect7),       GOAL(collect8),       GOAL(collect9),
-    GOAL(bigstone_type1), GOAL(bigstone_type2), GOAL(bigstone_type3),
-    GOAL(bigstone_type4), GOAL(bigstone_type5), GOAL(bigstone_type6),
-    GOAL(bigstone_type7), GOAL(bigstone_type8),
+    GOAL(score, "score"),
+    GOAL(jelly, "jelly"),
+    GOAL(s0, "colour-0 candies"),
+    GOAL(s1, "colour-1 candies"),
+    GOAL(s2, "colour-2 candies"),
+    GOAL(s3, "colour-3 candies"),
+    GOAL(s4, "colour-4 candies"),
+    GOAL(s5, "colour-5 candies"),
+    GOAL(s6, "colour-6 candies"),
+    GOAL(s7, "colour-7 candies"),
+    GOAL(s12, "fruits"),
+    GOAL(s13, "fruits of the second kind"),
+    GOAL(line, "line candies"),
+    GOAL(bomb, "bomb candies"),
+    GOAL(same, "colour bombs"),
+    GOAL(line_line, "line and line swaps"),
+    GOAL(bomb_bomb, "bomb and bomb swaps"),
+    GOAL(bomb_line, "bomb and line swaps"),
+    GOAL(same_same, "colour bomb and colour bomb swaps"),
+    GOAL(same_line, "colour bomb and line swaps"),
+    GOAL(same_bomb, "colour bomb and bomb swaps"),
+    GOAL(stone_0, "stones"),
+    GOAL(stone_1, "oil stones"),
+    GOAL(stone_10, "cake bombs"),
+    GOAL(stone_20, "second cake bombs"),
+    GOAL(movestone, "moving stones"),
+    GOAL(chocolate, "chocolate"),
+    GOAL(lock, "locks"),
+    GOAL(oil, "oil"),
+    GOAL(bear, "jelly bears"),
+    GOAL(firefly, "fireflies"),
+    GOAL(move_static_stone, "fixed moving stones"),
+    GOAL(hard_move_stone, "hard moving stones"),
+    GOAL(hardstone1, "hard stones"),
+    GOAL(bottle, "bottles"),
+    GOAL(footcloth, "footcloth"),
+    GOAL(collect1, "collectables 1"),
+    GOAL(collect2, "collectables 2"),
+    GOAL(collect3, "collectables 3"),
+    GOAL(collect4, "collectables 4"),
+    GOAL(collect5, "collectables 5"),
+    GOAL(collect6, "collectables 6"),
+    GOAL(collect7, "collectables 7"),
+    GOAL(collect8, "collectables 8"),
+    GOAL(collect9, "collectables 9"),
+    GOAL(bigstone_type1, "big stones 1"),
+    GOAL(bigstone_type2, "big stones 2"),
+    GOAL(bigstone_type3, "big stones 3"),
+    GOAL(bigstone_type4, "big stones 4"),
+    GOAL(bigstone_type5, "big stones 5"),
+    GOAL(bigstone_type6, "big stones 6"),
+    GOAL(bigstone_type7, "big stones 7"),
+    GOAL(bigstone_type8, "big stones 8"),
 };
 #undef GOAL
 
@@ -145,7 +182,25 @@ void generatorLines(std::ostringstream& out, const char* section, const CellGene
   }
 }
 
+// "jelly 12/48" for each goal of the level, all or only those not reached.
+std::string goalsText(const LevelTarget& target, bool missingOnly) {
+  std::string text;
+  for (const GoalField& f : kGoals) {
+    const int64_t goal = target.goal.*f.goal;
+    if (goal <= 0) continue;
+    const int64_t progress = target.progress.*f.progress;
+    if (missingOnly && progress >= goal) continue;
+    if (!text.empty()) text += ", ";
+    text += std::string(f.words) + " " + std::to_string(std::min(progress, goal)) + "/" + std::to_string(goal);
+  }
+  return text;
+}
+
 }  // namespace
+
+std::string goalProgress(const LevelTarget& target) { return goalsText(target, false); }
+
+std::string missingGoals(const LevelTarget& target) { return goalsText(target, true); }
 
 std::string levelReport(const CandyManager& m) {
   std::ostringstream out;

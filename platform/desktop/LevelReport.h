@@ -5,9 +5,14 @@
 #include <string>
 
 class CandyManager;
+class LevelTarget;
 
 namespace desktop {
 
 std::string levelReport(const CandyManager& manager);
+// Each goal of the level with its progress in the player's words ("jelly 12/48").
+std::string goalProgress(const LevelTarget& target);
+// The same for the goals not reached; "" when none is missing.
+std::string missingGoals(const LevelTarget& target);
 
 }  // namespace desktop

@@ -1,25 +1,23 @@
 // The launcher's player. It stands in for the home page's preload (board
 // sheets and the candy skeleton), opens the level as the level map does, and
-// then acts as a player would: it closes the event notices, dismisses a
-// tutorial, swipes the board's hint move once the board takes input, gives
-// up when the continue offer comes, and waits for the level's result.
+// then acts as a player would: it answers the event notices and the
+// level-start dialog through their buttons, dismisses a tutorial, swipes the
+// board's hint move once the board takes input, buys a continue when its
+// coins reach (else gives up), and waits for the level's result.
 #include "PlayDriver.h"
-
-#include "GameDriver.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "GameDriver.h"
+#include "LevelReport.h"
+#include "RunLog.h"
 #include "base/DialogBase.h"
+#include "base/PF.h"
 #include "board/LevelMap.h"
 #include "board/LevelTarget.h"
 #include "board/MatchEngine.h"
-#include "dialog/DialogContinue.h"
-#include "dialog/DialogRankStart.h"
-#include "dialog/DialogSelectMagic.h"
-#include "dialog/DialogSevenDay.h"
-#include "dialog/DialogSnowmanStart.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/SkeletonData.h"
@@ -27,13 +25,18 @@
 #include "engine/TestHooks.h"
 #include "game/LayerGame.h"
 #include "game/PanelGame.h"
+#include "layer/PanelPubInfo.h"
 #include "manager/CandyManager.h"
+#include "manager/MagicItem.h"
+#include "manager/PlayerData.h"
 
 namespace desktop {
 namespace {
 
 // An hour of play at 60 frames a second.
 constexpr int kFrameLimit = 60 * 60 * 60;
+
+bool quietRun = false;
 
 void preload() {
   auto* frames = engine::SpriteFrameCache::getInstance();
@@ -49,32 +52,11 @@ LayerGame* running_layer() {
   return scene != nullptr ? dynamic_cast<LayerGame*>(scene->getChildByName("layer_game_current")) : nullptr;
 }
 
-// The answer a player gives to a dialog open on the play scene, or -1 when
-// the dialog is left alone.
-int answer_for(const engine::Node* child) {
-  if (dynamic_cast<const DialogRankStart*>(child) != nullptr) return static_cast<int>(DialogAction::rank_start_done);
-  if (dynamic_cast<const DialogSnowmanStart*>(child) != nullptr)
-    return static_cast<int>(DialogAction::snowman_start_done);
-  if (dynamic_cast<const DialogSevenDay*>(child) != nullptr) return static_cast<int>(DialogAction::seven_day_done);
-  if (dynamic_cast<const DialogSelectMagic*>(child) != nullptr) return static_cast<int>(DialogAction::start_level);
-  return -1;
-}
-
-// Closes the first event notice on the scene that is not closing already.
-void answer_notice(LayerGame* layer, std::vector<const engine::Node*>& answered) {
-  for (engine::Node* child : layer->getChildren()) {
-    const int code = answer_for(child);
-    if (code < 0 || std::find(answered.begin(), answered.end(), child) != answered.end()) continue;
-    answered.push_back(child);
-    layer->doDialogAction(static_cast<DialogBase*>(child), static_cast<DialogAction>(code));
-    return;
-  }
-}
-
-DialogContinue* continue_dialog(LayerGame* layer) {
+// Whether a dialog other than the information bar is open on the play scene.
+bool dialog_open(LayerGame* layer) {
   for (engine::Node* child : layer->getChildren())
-    if (auto* dialog = dynamic_cast<DialogContinue*>(child)) return dialog;
-  return nullptr;
+    if (dynamic_cast<DialogBase*>(child) != nullptr && dynamic_cast<PanelPubInfo*>(child) == nullptr) return true;
+  return false;
 }
 
 engine::Vec2 view_point(const PanelGame* board, const CellPos& cell) {
@@ -90,64 +72,104 @@ std::string limits_text() {
 }
 
 void report_move(std::FILE* out, int number, const std::string& move, const LevelTarget& goals, int64_t scoreBefore) {
-  std::fprintf(out, "move %d: %s, cleared %lld, score %lld (+%lld), %s\n", number, move.c_str(),
+  if (quietRun) return;
+  std::fprintf(out, "move %d: %s, cleared %lld, score %lld (+%lld), %s; %s\n", number, move.c_str(),
                static_cast<long long>(goals.moveClearedCells), static_cast<long long>(goals.progress.score),
-               static_cast<long long>(goals.progress.score - scoreBefore), limits_text().c_str());
+               static_cast<long long>(goals.progress.score - scoreBefore), limits_text().c_str(),
+               goalProgress(goals).c_str());
+}
+
+// Why a level was lost, in the player's words.
+std::string lost_reason(const std::string& failKey) {
+  if (failKey == "fail_moves_out" || (failKey.empty() && g->moves_total >= 1 && g->moves_left <= 0))
+    return "no moves left";
+  if (failKey == "fail_time_out" || (failKey.empty() && g->moves_total < 1 && g->time_left <= 0))
+    return "the time ran out";
+  if (failKey == "fail_bug_escape") return "a bug escaped";
+  return "the level ended";
 }
 
 }  // namespace
 
+void setQuiet(bool quiet) { quietRun = quiet; }
+bool quiet() { return quietRun; }
+
 int playLevel(long level, std::FILE* out) {
   preload();
-  if (g->of_start(static_cast<int32_t>(level - 1)) != 1) {
-    std::fprintf(stderr, "candy: level %ld could not be started: %s\n", level, whyNotStarted(level).c_str());
-    return 1;
-  }
   // Opened as the level map opens it: its level-start dialog was the map's.
   g->message = "LayerStageMap_open_LayerGame";
   engine::Director* director = engine::Director::getInstance();
   director->replaceScene(LayerGame::createScene());
   engine::test::frame();
   std::fprintf(out, "play level %ld: %s\n", level, limits_text().c_str());
-  return playRunningLevel(level, out);
+  std::string why;
+  const int status = playRunningLevel(level, out, nullptr, &why);
+  if (status != 0) {
+    std::fprintf(stderr, "candy: stuck in the play scene of level %ld: %s\n", level, why.c_str());
+    return status;
+  }
+  printClosing(out);
+  return status;
 }
 
-int playRunningLevel(long level, std::FILE* out, bool* wonOut) {
+int playRunningLevel(long level, std::FILE* out, bool* wonOut, std::string* whyOut) {
+  std::string why;
+  auto stuck = [&](const std::string& reason) {
+    if (whyOut != nullptr) *whyOut = reason;
+    return 1;
+  };
   int moves = 0;
   bool moveOpen = false;
+  bool bonusSaid = false;
   std::string lastMove;
+  std::string failKey;
   int64_t scoreBefore = 0;
-  int32_t continues = g->continue_count;
-  std::vector<const engine::Node*> answered;
+  int64_t scoreAtBonus = 0;
   for (int frame = 0; frame < kFrameLimit; ++frame) {
+    if (RunLog::saveFailed()) return stuck("a save failed");
     LayerGame* layer = running_layer();
-    if (layer == nullptr || layer->board == nullptr) {
-      std::fprintf(stderr, "candy: the play scene is gone\n");
-      return 1;
-    }
+    if (layer == nullptr || layer->board == nullptr) return stuck("the play scene is gone");
     LevelTarget* goals = g->level_target;
     PanelGame* board = layer->board;
+    if (goals != nullptr && board->bonusStarted != 0 && !bonusSaid) {
+      // The win: the last move's own line, then the bonus on its own.
+      if (moveOpen) report_move(out, moves, lastMove, *goals, scoreBefore);
+      moveOpen = false;
+      bonusSaid = true;
+      scoreAtBonus = goals->progress.score;
+    }
     if (layer->finish != nullptr) {
       if (moveOpen && goals != nullptr) report_move(out, moves, lastMove, *goals, scoreBefore);
       const bool won = goals != nullptr && goals->is_passed();
+      if (bonusSaid && goals != nullptr && !quietRun)
+        std::fprintf(out, "bonus: score %lld (+%lld)\n", static_cast<long long>(goals->progress.score),
+                     static_cast<long long>(goals->progress.score - scoreAtBonus));
+      const std::string played = std::to_string(moves) + (moves == 1 ? " move" : " moves") + " played";
       // A lost level keeps no stars.
-      std::fprintf(out, "result: %s, %lld stars, score %lld, %d moves played\n", won ? "won" : "lost",
-                   static_cast<long long>(won ? goals->stars : 0),
-                   static_cast<long long>(goals != nullptr ? goals->progress.score : 0), moves);
+      if (won) {
+        std::fprintf(out, "result: won, %lld star%s, score %lld, %s\n", static_cast<long long>(goals->stars),
+                     goals->stars == 1 ? "" : "s", static_cast<long long>(goals->progress.score), played.c_str());
+      } else {
+        const std::string missing = goals != nullptr ? missingGoals(*goals) : std::string();
+        std::fprintf(out, "result: lost, 0 stars, score %lld, %s; %s%s%s\n",
+                     static_cast<long long>(goals != nullptr ? goals->progress.score : 0), played.c_str(),
+                     lost_reason(failKey).c_str(), missing.empty() ? "" : ", missing ", missing.c_str());
+      }
       if (wonOut != nullptr) *wonOut = won;
       return 0;
     }
-    if (layer->started == 0) {
-      answer_notice(layer, answered);
-      engine::test::frame();
+    // Notices, the level-start dialog and the continue offer, by their buttons.
+    if (dialog_open(layer)) {
+      if (g->message.rfind("fail_", 0) == 0) failKey = g->message;
+      // The move that ran out of moves or time is said before its offer.
+      if (moveOpen && goals != nullptr && layer->started != 0) {
+        report_move(out, moves, lastMove, *goals, scoreBefore);
+        moveOpen = false;
+      }
+      if (!answerDialogs(layer, "play scene", out, why)) return stuck(why);
       continue;
     }
-    if (g->continue_count != continues) {
-      // The continue offer: the player gives up.
-      continues = g->continue_count;
-      std::fprintf(out, "continue offered (%s): given up\n", g->message.c_str());
-      DialogContinue* offer = continue_dialog(layer);
-      layer->doDialogAction(offer, DialogAction::give_up);
+    if (layer->started == 0) {
       engine::test::frame();
       continue;
     }
@@ -190,8 +212,22 @@ int playRunningLevel(long level, std::FILE* out, bool* wonOut) {
     }
     engine::test::frame();
   }
-  std::fprintf(stderr, "candy: level %ld reached no result in %d frames\n", level, kFrameLimit);
-  return 1;
+  return stuck("level " + std::to_string(level) + " reached no result in " + std::to_string(kFrameLimit) + " frames");
+}
+
+void printClosing(std::FILE* out) {
+  PlayerData* player = g->player;
+  if (player == nullptr) return;
+  std::string lives = std::to_string(player->lives) + " of " + std::to_string(player->max_lives);
+  if (player->is_life_unlimited()) lives = "unlimited for " + player->of_get_life_second_string("en");
+  else if (player->lives < player->max_lives) lives += ", the next in " + player->of_get_life_second_string("en");
+  std::string boosters;
+  for (const MagicItem* item : player->magic_items) {
+    if (!boosters.empty()) boosters += ", ";
+    boosters += item->name + " " + std::to_string(item->count);
+  }
+  std::fprintf(out, "coins %lld, lives %s\nboosters: %s\n", static_cast<long long>(player->coins), lives.c_str(),
+               boosters.c_str());
 }
 
 }  // namespace desktop

@@ -5,24 +5,22 @@
 // play scene to its result.
 //
 //   candy [--levels K | --level N | --play N] [--seed N] [--writable DIR | --temp-writable]
-//         [--assets DIR] [--verbose]
+//         [--assets DIR] [--verbose | --quiet]
 #include <jni.h>
-
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
-#include <vector>
 
 #include "GameDriver.h"
 #include "LevelReport.h"
 #include "PlayDriver.h"
+#include "RunLog.h"
+#include "WritableFolder.h"
 #include "base/AppDelegate.h"
 #include "board/LevelList.h"
 #include "engine/Application.h"
@@ -30,40 +28,44 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
-#include "engine/Scheduler.h"
 #include "jni/JniHelper.h"
 #include "manager/CandyManager.h"
+#include "manager/SavedFile.h"
 
 namespace {
 
 struct Options {
-  long level = 0;  // 0: no level to print
-  long play = 0;   // 0: no single level to play
+  long level = 0;   // 0: no level to print
+  long play = 0;    // 0: no single level to play
   long levels = 3;  // levels of the whole game
   bool verbose = false;
+  bool quiet = false;
   bool help = false;
   bool seeded = false;
   unsigned seed = 0;
   std::string assets = CANDY_ASSETS;
   std::string writable;
+  bool writableGiven = false;
   bool tempWritable = false;
 };
 
 void usage(std::FILE* to) {
   std::fprintf(to,
                "usage: candy [--levels K | --level N | --play N] [--seed N] [--writable DIR | --temp-writable]\n"
-               "             [--assets DIR] [--verbose]\n"
+               "             [--assets DIR] [--verbose | --quiet]\n"
                "  with no level option, plays the game from its home page: the map, the level-start\n"
                "  dialog, the play scene and the finish dialog, for K levels, going on from the saved state\n"
                "  --levels K       levels to play from the home page (default 3)\n"
                "  --level N        start level N (1-based) and print it\n"
                "  --play N         play level N in the play scene to its result, printing each move\n"
+               "                   (--level and --play use a temporary folder unless --writable is given)\n"
                "  --seed N         seed the random draws with N, so a run repeats exactly\n"
                "  --writable DIR   folder of the saved state (default ~/.local/share/candy)\n"
                "  --temp-writable  a fresh temporary folder, removed at exit\n"
                "  --assets DIR     the asset pack (default the sample pack)\n"
                "  --verbose        the game's log on stderr too (it always goes to candy.log in the\n"
                "                   writable folder)\n"
+               "  --quiet          only the screens reached and the results, no moves\n"
                "  --help           this text\n");
 }
 
@@ -81,7 +83,20 @@ bool parseNumber(const std::string& option, const std::string& text, long min, l
   return true;
 }
 
-bool parse(int argc, char** argv, Options& o) {
+// 0 when the options make one run, else the status to end with: 2 for an
+// option that is unknown, lacks its value or contradicts another (named).
+int parse(int argc, char** argv, Options& o) {
+  // The option that chose what to run, and the one that chose the folder.
+  std::string mode;
+  std::string folder;
+  auto choose = [](std::string& chosen, const std::string& option) {
+    if (!chosen.empty()) {
+      std::fprintf(stderr, "candy: %s and %s contradict each other\n", chosen.c_str(), option.c_str());
+      return false;
+    }
+    chosen = option;
+    return true;
+  };
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto value = [&](std::string& out) {
@@ -93,152 +108,97 @@ bool parse(int argc, char** argv, Options& o) {
       return true;
     };
     std::string v;
+    bool ok = true;
     if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--verbose") {
       o.verbose = true;
+    } else if (a == "--quiet") {
+      o.quiet = true;
     } else if (a == "--levels") {
-      if (!value(v) || !parseNumber(a, v, 1, 100000, o.levels)) return false;
-    } else if (a == "--level") {
-      if (!value(v)) return false;
-      char* end = nullptr;
-      o.level = std::strtol(v.c_str(), &end, 10);
+      ok = choose(mode, a) && value(v) && parseNumber(a, v, 1, 100000, o.levels);
+    } else if (a == "--level" || a == "--play") {
       // The manager takes a 32-bit index: a larger number must not wrap round to a real level.
-      if (end == v.c_str() || *end != '\0' || o.level < 1 || o.level > INT32_MAX) {
-        std::fprintf(stderr, "candy: --level wants a level number from 1, not \"%s\"\n", v.c_str());
-        return false;
-      }
-    } else if (a == "--play") {
-      // The manager takes a 32-bit index: a larger number must not wrap round to a real level.
-      if (!value(v) || !parseNumber(a, v, 1, INT32_MAX, o.play)) return false;
+      ok = choose(mode, a) && value(v) && parseNumber(a, v, 1, INT32_MAX, a == "--level" ? o.level : o.play);
     } else if (a == "--seed") {
       long n = 0;
-      if (!value(v) || !parseNumber(a, v, 0, UINT32_MAX, n)) return false;
+      ok = value(v) && parseNumber(a, v, 0, UINT32_MAX, n);
       o.seed = static_cast<unsigned>(n);
       o.seeded = true;
     } else if (a == "--writable") {
-      if (!value(o.writable)) return false;
+      ok = choose(folder, a) && value(o.writable);
+      o.writableGiven = true;
+      if (ok && o.writable.empty()) {
+        std::fprintf(stderr, "candy: --writable wants a folder, not an empty text\n");
+        ok = false;
+      }
     } else if (a == "--temp-writable") {
+      ok = choose(folder, a);
       o.tempWritable = true;
     } else if (a == "--assets") {
-      if (!value(o.assets)) return false;
+      ok = value(o.assets);
     } else {
       std::fprintf(stderr, "candy: unknown option \"%s\"\n", a.c_str());
-      return false;
+      ok = false;
     }
+    if (!ok) return 2;
   }
-  return true;
+  if (o.verbose && o.quiet) {
+    std::fprintf(stderr, "candy: --verbose and --quiet contradict each other\n");
+    return 2;
+  }
+  return 0;
 }
 
 std::string defaultWritable() {
   if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::string(data) + "/candy";
   if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/candy";
-  return (std::filesystem::temp_directory_path() / "candy").string();
+  std::error_code ec;
+  return (std::filesystem::temp_directory_path(ec) / "candy").string();
 }
 
-// Whether a file can be made, written and removed in the folder; otherwise
-// the reason, for the one line the launcher stops with. Saving nothing while
-// reporting success would lose the player's progress silently.
-bool takesAFile(const std::string& folder, std::string& reason) {
-  std::string probe = folder + ".candy-probe-XXXXXX";
-  int fd = mkstemp(probe.data());
-  if (fd < 0) {
-    reason = std::strerror(errno);
-    return false;
-  }
-  const bool written = ::write(fd, "x", 1) == 1;
-  const int writeError = errno;
-  const bool closed = ::close(fd) == 0;
-  const int closeError = errno;
-  ::unlink(probe.c_str());
-  if (!written || !closed) {
-    reason = std::strerror(!written ? writeError : closeError);
-    return false;
-  }
-  return true;
+// Why level `level` must not start, or "" when it may: the reasons of a
+// level that does not load, and a board with no square to play on.
+std::string levelProblem(long level) {
+  if (g->of_start(static_cast<int32_t>(level - 1)) != 1) return desktop::whyNotStarted(level);
+  return desktop::whyNoPlay(level);
 }
-
-std::string makeTempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "candy-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) return std::string();
-  return pattern;
-}
-
-// The game's log lines, written to a file each frame; on stderr as well only
-// when verbose.
-class GameLog {
- public:
-  GameLog(const std::string& path, bool verbose) : file_(std::fopen(path.c_str(), "w")) {
-    engine::logcapture::setEcho(verbose);
-    engine::logcapture::clear();
-  }
-  ~GameLog() {
-    drain();
-    if (file_ != nullptr) std::fclose(file_);
-  }
-  GameLog(const GameLog&) = delete;
-  GameLog& operator=(const GameLog&) = delete;
-
-  void follow(engine::Director* director) {
-    director->getScheduler()->schedule([this](float) { drain(); }, static_cast<void*>(this), 0.0f,
-                                       engine::Scheduler::REPEAT_FOREVER, 0.0f, "candy_log");
-  }
-  void drain() {
-    const std::vector<std::string> lines = engine::logcapture::lines();
-    for (size_t i = written_; i < lines.size(); ++i)
-      if (file_ != nullptr) std::fprintf(file_, "%s\n", lines[i].c_str());
-    written_ = lines.size();
-    if (file_ != nullptr) std::fflush(file_);
-    // The capture is for tests; a long game keeps only what is not written yet.
-    if (written_ > 10000) {
-      engine::logcapture::clear();
-      written_ = 0;
-    }
-  }
-
- private:
-  std::FILE* file_;
-  size_t written_ = 0;
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
   Options options;
-  if (!parse(argc, argv, options)) {
+  if (const int refused = parse(argc, argv, options); refused != 0) {
     usage(stderr);
-    return 2;
+    return refused;
   }
   if (options.help) {
     usage(stdout);
     return 0;
   }
+  // Each line shows as it is printed, also through a pipe.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
-  std::string writable = options.writable;
-  if (options.tempWritable) {
-    writable = makeTempFolder();
-    if (writable.empty()) {
-      std::fprintf(stderr, "candy: could not make a temporary folder\n");
-      return 1;
-    }
-  } else if (writable.empty()) {
-    writable = defaultWritable();
-  }
-  std::error_code error;
-  std::filesystem::create_directories(writable, error);
-  if (!std::filesystem::is_directory(writable)) {
-    std::fprintf(stderr, "candy: no writable folder at %s\n", writable.c_str());
-    return 1;
-  }
-  if (writable.back() != '/') writable += "/";
-  if (std::string reason; !takesAFile(writable, reason)) {
-    std::fprintf(stderr, "candy: the writable folder %s takes no file: %s\n", writable.c_str(), reason.c_str());
-    if (options.tempWritable) std::filesystem::remove_all(writable, error);
-    return 1;
-  }
+  // Before the VM starts its threads, so that they leave the signals to the watcher.
+  desktop::WritableFolder::watchSignals();
+  // One level on its own is a look or a try: it does not touch the player's
+  // saved state unless a folder is named.
+  const bool temporary = options.tempWritable || ((options.level > 0 || options.play > 0) && !options.writableGiven);
+  desktop::WritableFolder folder;
+  if (!folder.prepare(options.writable.empty() ? defaultWritable() : options.writable, temporary, stderr)) return 1;
+  const std::string& writable = folder.path();
 
   // The game's log goes to a file; on stderr only when asked for.
-  GameLog log(writable + "candy.log", options.verbose);
+  desktop::RunLog log(writable + "candy.log", options.verbose, stderr);
+
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  files->setSearchPaths({options.assets});
+  files->setWritablePath(writable);
+  // The game's clock goes on from the last run's, never before a time it saved.
+  engine::Director* director = engine::Director::getInstance();
+  if (const double latest = folder.latestSavedTime(); latest > director->now())
+    engine::Director::resetForTest(latest);
+  SavedFile::remove_interrupted_saves();
 
   // Without a VM the library still runs: every host call takes its default.
   JavaVM* vm = engine::jni::createJavaVM(CANDY_HOST_JAR);
@@ -253,10 +213,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "candy: no Java VM; the host answers nothing\n");
   }
 
-  engine::FileUtils* files = engine::FileUtils::getInstance();
-  files->setSearchPaths({options.assets});
-  files->setWritablePath(writable);
-
   engine_android_app_init(engine::jni::getEnv());
   engine::Application* app = engine::Application::getInstance();
   int status = 0;
@@ -265,40 +221,43 @@ int main(int argc, char** argv) {
     status = 1;
   }
 
-  engine::Director* director = engine::Director::getInstance();
   if (status == 0) log.follow(director);
   if (status == 0) {
     director->mainLoop(1.0f / 60.0f);
     engine::Scene* scene = director->getRunningScene();
     const bool home = scene != nullptr && scene->getChildByName("layer_menu_current") != nullptr;
     const size_t levels = g->level_list ? g->level_list->entries.size() : 0;
-    std::printf("candy: assets %s, saved state in %s, log in %scandy.log\n", options.assets.c_str(), writable.c_str(),
-                writable.c_str());
-    std::printf("home page: %s; %zu levels, language %s, screen %.0f x %.0f\n",
-                home ? "started" : "missing", levels, g->language.c_str(), g->visible_size.width,
-                g->visible_size.height);
-    if (!home) status = 1;
+    std::printf("candy: assets %s, saved state in %s%s, log in %scandy.log\n", options.assets.c_str(),
+                writable.c_str(), folder.temporary() ? " (temporary)" : "", writable.c_str());
+    std::printf("home page: %s; %zu level%s, language %s, screen %.0f x %.0f\n", home ? "started" : "missing", levels,
+                levels == 1 ? "" : "s", g->language.c_str(), g->visible_size.width, g->visible_size.height);
+    if (!home) {
+      std::fprintf(stderr, "candy: the home page did not start%s%s\n", log.lastUnreadFile().empty() ? "" : ": ",
+                   log.lastUnreadFile().c_str());
+      status = 1;
+    }
   }
 
   // The game seeded its draws from the clock at start-up; a given seed replaces it.
   if (status == 0 && options.seeded) std::srand(options.seed);
+  desktop::setQuiet(options.quiet);
 
-  if (status == 0 && options.play > 0) {
-    status = desktop::playLevel(options.play, stdout);
-  } else if (status == 0 && options.level > 0) {
-    if (g->of_start(static_cast<int32_t>(options.level - 1)) != 1) {
-      std::fprintf(stderr, "candy: level %ld could not be started: %s\n", options.level,
-                   desktop::whyNotStarted(options.level).c_str());
+  if (status == 0 && (options.play > 0 || options.level > 0)) {
+    const long level = options.play > 0 ? options.play : options.level;
+    if (const std::string why = levelProblem(level); !why.empty()) {
+      std::fprintf(stderr, "candy: level %ld could not be started: %s\n", level, why.c_str());
       status = 1;
+    } else if (options.play > 0) {
+      status = desktop::playLevel(options.play, stdout);
     } else {
       std::fputs(desktop::levelReport(*g).c_str(), stdout);
     }
   } else if (status == 0) {
     status = desktop::playGame(static_cast<int>(options.levels), stdout, stderr);
   }
-  std::fflush(stdout);
+  folder.saveClock(director->now());
   log.drain();
-
-  if (options.tempWritable) std::filesystem::remove_all(writable, error);
+  if (desktop::RunLog::saveFailed()) status = 1;
+  std::fflush(stdout);
   return status;
 }

@@ -57,12 +57,14 @@ TEST_F(SettingsTest, FailedSaveKeepsOldFileAndLogs) {
   auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tiny), 0);
   engine::logcapture::setEcho(false);
+  const int64_t failedBefore = PF::failed_writes();
   PF::write_string("_qqq_rrr_wwww_zzz_1208", "a new state that does not fit");
   engine::logcapture::setEcho(true);
+  EXPECT_EQ(PF::failed_writes(), failedBefore + 1);
   ::setrlimit(RLIMIT_FSIZE, &old);
   std::signal(SIGXFSZ, oldSignal);
   EXPECT_EQ(PF::read_string("_qqq_rrr_wwww_zzz_1208"), "saved state");
-  EXPECT_TRUE(engine::logcapture::contains("PF::write_string failed"));
+  EXPECT_TRUE(engine::logcapture::contains("_qqq_rrr_wwww_zzz_1208 not saved: "));
   int files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(writable())) {
     (void)entry;
@@ -75,7 +77,7 @@ TEST_F(SettingsTest, MissingFolderFailsQuietly) {
   engine::logcapture::setEcho(false);
   PF::write_string(writable() + "no/such/folder", "k", "x");
   engine::logcapture::setEcho(true);
-  EXPECT_TRUE(engine::logcapture::contains("PF::write_string"));
+  EXPECT_TRUE(engine::logcapture::contains("no/such/folder/k not saved: "));
   EXPECT_FALSE(std::filesystem::exists(writable() + "no"));
 }
 
