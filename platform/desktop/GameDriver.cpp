@@ -158,12 +158,14 @@ bool answerDialogs(engine::Node* root, const char* screen, std::FILE* out, std::
       return false;
     }
     if (button.empty()) continue;  // it went by itself
-    if (!said.empty()) std::fprintf(out, "%s\n", said.c_str());
-    if (!wait_for([&] { return !inTree(root, dialog); }, kDialogLimit)) {
+    if (!said.empty() && !quiet()) std::fprintf(out, "%s\n", said.c_str());
+    // Gone, or it opened one of its own (an award) that is answered next.
+    if (!wait_for([&] { return !inTree(root, dialog) || top_dialog(root) != dialog; }, kDialogLimit)) {
       why = "the " + words + " stays after its " + button + " was tapped";
       return false;
     }
-    if (said.empty() && !quiet()) std::fprintf(out, "%s: %s closed\n", screen, words.c_str());
+    if (said.empty() && !quiet())
+      std::fprintf(out, "%s: %s %s\n", screen, words.c_str(), inTree(root, dialog) ? "answered" : "closed");
   }
   why = "dialogs keep opening";
   return false;
@@ -352,7 +354,7 @@ bool playFromLevelStart(engine::Node* parent, DialogSelectMagic* start, std::FIL
         if (player == nullptr) return false;
         // The life shop: the player is out of lives.
         if (player->coins >= DialogBuyLife::kPrice && press(shop, "button_buy")) {
-          std::fprintf(out, "life shop: %lld lives bought for %lld coins, %lld coins left\n",
+          if (!quiet()) std::fprintf(out, "life shop: %lld lives bought for %lld coins, %lld coins left\n",
                        static_cast<long long>(player->lives), static_cast<long long>(DialogBuyLife::kPrice),
                        static_cast<long long>(player->coins));
           wait = kTapPause;
@@ -360,14 +362,14 @@ bool playFromLevelStart(engine::Node* parent, DialogSelectMagic* start, std::FIL
         }
         if (player->coins >= DialogBuyLife::kPrice || !press(shop, "button_close")) return false;
         const int64_t next = std::max<int64_t>(player->life_time + player->life_seconds - PF::now_seconds(), 0);
-        std::fprintf(out, "out of lives: %lld of %lld, %lld coins; the next life comes in %s of game time, waiting\n",
+        if (!quiet()) std::fprintf(out, "out of lives: %lld of %lld, %lld coins; the next life comes in %s of game time, waiting\n",
                      static_cast<long long>(player->lives), static_cast<long long>(player->max_lives),
                      static_cast<long long>(player->coins), PF::time_text(next).c_str());
         // The player waits on the game clock, with the dialog open, and plays again.
         const double from = engine::now();
         const int limit = static_cast<int>((next + 2) * kSecond);
         wait_for([&] { return PF::now_seconds() >= player->life_time + player->life_seconds; }, limit);
-        std::fprintf(out, "a life came back after %.0f s of game time\n", engine::now() - from);
+        if (!quiet()) std::fprintf(out, "a life came back after %.0f s of game time\n", engine::now() - from);
         wait = kTapPause;
         return false;
       },
