@@ -138,13 +138,17 @@ std::string answer(DialogBase* dialog, std::string& said) {
 }  // namespace
 
 bool answerDialogs(engine::Node* root, const char* screen, std::FILE* out, std::string& why) {
+  // An answer may lead to another screen, which releases this one with `root`.
+  engine::Scene* scene = running();
+  auto gone = [&](const engine::Node* dialog) { return running() != scene || !inTree(root, dialog); };
   for (int answered = 0; answered < 50; ++answered) {
+    if (running() != scene) return true;
     DialogBase* dialog = top_dialog(root);
     if (dialog == nullptr) return true;
     const std::string words = dialogWords(dialog);
     if (auto* start = dynamic_cast<DialogSelectMagic*>(dialog)) {
       if (!playFromLevelStart(dialog->getParent(), start, out, why)) return false;
-      if (!wait_for([&] { return !inTree(root, dialog); }, kDialogLimit)) {
+      if (!wait_for([&] { return gone(dialog); }, kDialogLimit)) {
         why = "the level-start dialog stays after its play";
         return false;
       }
@@ -153,19 +157,19 @@ bool answerDialogs(engine::Node* root, const char* screen, std::FILE* out, std::
     std::string button;
     std::string said;
     // A dialog takes touches once it has opened.
-    if (!wait_for([&] { return !inTree(root, dialog) || !(button = answer(dialog, said)).empty(); }, kDialogLimit)) {
+    if (!wait_for([&] { return gone(dialog) || !(button = answer(dialog, said)).empty(); }, kDialogLimit)) {
       why = "the " + words + " shows no button to answer it";
       return false;
     }
     if (button.empty()) continue;  // it went by itself
     if (!said.empty() && !quiet()) std::fprintf(out, "%s\n", said.c_str());
     // Gone, or it opened one of its own (an award) that is answered next.
-    if (!wait_for([&] { return !inTree(root, dialog) || top_dialog(root) != dialog; }, kDialogLimit)) {
+    if (!wait_for([&] { return gone(dialog) || top_dialog(root) != dialog; }, kDialogLimit)) {
       why = "the " + words + " stays after its " + button + " was tapped";
       return false;
     }
     if (said.empty() && !quiet())
-      std::fprintf(out, "%s: %s %s\n", screen, words.c_str(), inTree(root, dialog) ? "answered" : "closed");
+      std::fprintf(out, "%s: %s %s\n", screen, words.c_str(), gone(dialog) ? "closed" : "answered");
   }
   why = "dialogs keep opening";
   return false;
@@ -243,7 +247,9 @@ struct Road {
       engine::test::frame();
     }
     std::string why;
+    engine::Scene* here = running();
     if (!answerDialogs(map, "level map", out, why)) return stuck("on the level map", why);
+    if (running() != here) return true;  // an answer left the map
     if (static_cast<size_t>(next) >= map->buttons.size() || map->buttons[static_cast<size_t>(next)] == nullptr)
       return stuck("on the level map", "no button for level " + std::to_string(next + 1));
     engine::test::tapNode(map->buttons[static_cast<size_t>(next)]);
@@ -271,9 +277,14 @@ struct Road {
   bool game(LayerGame* layer) {
     const long level = static_cast<long>(g->game_level);
     std::fprintf(out, "screen: play scene, level %ld\n", level);
+    // The home page's play starts the next level without a level-start dialog.
+    if (std::string problem = whyNoPlay(level); !problem.empty())
+      return stuck("in the play scene of level " + std::to_string(level),
+                   "level " + std::to_string(level) + " cannot start: " + problem);
     bool passed = false;
     std::string why;
-    if (playRunningLevel(level, out, &passed, &why) != 0) return stuck("in the play scene of level " + std::to_string(level), why);
+    if (playRunningLevel(level, out, &passed, &why) != 0)
+      return RunLog::saveFailed() ? false : stuck("in the play scene of level " + std::to_string(level), why);
     ++played;
     if (passed) ++won;
     std::fprintf(out, "screen: finish dialog, level %ld %s\n", level, passed ? "won" : "lost");
@@ -293,6 +304,17 @@ struct Road {
     return true;
   }
 };
+
+// Why no map and no play scene followed the screen `left`.
+std::string next_screen_problem(const engine::Scene* left) {
+  const LevelList* list = g->level_list;
+  // A level the home page's play or a retry could not start leaves no board.
+  if (g->level_map == nullptr && list != nullptr && !list->entries.empty()) {
+    const long level = list->of_get_next_level() + 1;  // what the play and a retry start
+    return "level " + std::to_string(level) + " cannot start: " + whyNotStarted(level);
+  }
+  return running() == left ? "the screen after it never came" : "a screen that is neither the map nor a level came";
+}
 
 }  // namespace
 
@@ -341,10 +363,12 @@ std::string dialogWords(const DialogBase* dialog) {
 
 bool playFromLevelStart(engine::Node* parent, DialogSelectMagic* start, std::FILE* out, std::string& why) {
   PlayerData* player = g->player;
+  // The play replaces the screen, which releases `parent` with the dialog.
+  engine::Scene* scene = running();
   int wait = 0;
   const bool done = wait_for(
       [&] {
-        if (!inTree(parent, start) || start->answered) return true;
+        if (running() != scene || !inTree(parent, start) || start->answered) return true;
         if (wait > 0) return --wait, false;
         DialogBuyLife* shop = layer_of<DialogBuyLife>(start);
         if (shop == nullptr) {
@@ -409,15 +433,13 @@ int playGame(int levels, std::FILE* out, std::FILE* err) {
   if (!road.home()) return 1;
   bool lastWon = false;
   while (road.played < levels) {
-    if (RunLog::saveFailed()) return 1;
+    if (RunLog::saveFailed()) break;
     // The next screen comes a second after the tap that leaves one.
     if (!wait_for([&] {
           return running() != handled && (layer_of<LayerStageMap>(running()) != nullptr ||
                                           layer_of<LayerGame>(running()) != nullptr);
         }))
-      return road.stuck("between screens", with_unread_file(running() == handled ? "the screen after it never came"
-                                                                                    : "a screen that is neither the map nor a level came")),
-             1;
+      return road.stuck("between screens", with_unread_file(next_screen_problem(handled))), 1;
     handled = running();
     if (LayerStageMap* map = layer_of<LayerStageMap>(running())) {
       if (!road.map(map)) return 1;
@@ -437,10 +459,7 @@ int playGame(int levels, std::FILE* out, std::FILE* err) {
   std::fprintf(out, "played %d level%s: %d won, %d lost\n", road.played, road.played == 1 ? "" : "s", road.won,
                road.played - road.won);
   printClosing(out);
-  if (RunLog::saveFailed()) {
-    std::fprintf(out, "the saved state was not saved whole (see above)\n");
-    return 1;
-  }
+  if (RunLog::saveFailed()) return 1;  // main says it; the state is not called saved
   const int wonLevels = list != nullptr ? list->of_get_last_passed() + 1 : 0;
   std::fprintf(out, "saved state: %d level%s won, next level %d\n", wonLevels, wonLevels == 1 ? "" : "s",
                list != nullptr ? list->of_get_next_level() + 1 : 1);

@@ -104,10 +104,10 @@ int playLevel(long level, std::FILE* out) {
   std::fprintf(out, "play level %ld: %s\n", level, limits_text().c_str());
   std::string why;
   const int status = playRunningLevel(level, out, nullptr, &why);
-  if (status != 0) {
+  if (status != 0 && !RunLog::saveFailed()) {
     std::fprintf(stderr, "candy: stuck in the play scene of level %ld: %s\n", level, why.c_str());
-    return status;
   }
+  if (status != 0) return status;
   printClosing(out);
   return status;
 }

@@ -257,7 +257,11 @@ int main(int argc, char** argv) {
   }
   folder.saveClock(director->now());
   log.drain();
-  if (desktop::RunLog::saveFailed()) status = 1;
+  if (desktop::RunLog::saveFailed()) {
+    std::fprintf(stderr, "candy: the run stopped: the saved state in %s could not be saved (see above)\n",
+                 writable.c_str());
+    status = 1;
+  }
   std::fflush(stdout);
   return status;
 }

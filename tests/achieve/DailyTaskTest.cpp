@@ -98,7 +98,6 @@ TEST_F(Daily, BrokenRecords) {
        0, 7, false},
       {"[_xxxx_mmm_pppp_kkk_1163] tr ue\r\n[_xxxx_mmm_pppp_kkk_1163]", 0, 0, true},
       {"[_xxxx_mmm_pppp_kkk_1163]TRUE[_xxxx_mmm_pppp_kkk_1163]", 0, 0, false},
-      {"garbage that is long enough", 0, 0, false},
   };
   for (const Case& c : cases) {
     writeFile(kToday, c.text);
@@ -110,6 +109,19 @@ TEST_F(Daily, BrokenRecords) {
     EXPECT_EQ(goals(d), (std::vector<int64_t>{0, 0, 0, 0})) << c.text;  // read, not a new day
     EXPECT_EQ(readFile(kToday), c.text);                                 // not rewritten
   }
+}
+
+// A record with none of its fields is no record: it is kept aside and the
+// day starts anew instead of reading every goal as 0.
+TEST_F(Daily, GarbageIsKeptAsideAndStartsANewDay) {
+  writeFile(kToday, "garbage that is long enough");
+  DailyTask d;
+  d.of_load();
+  EXPECT_EQ(readFile(kToday + ".bad"), "garbage that is long enough");
+  int nonzero = 0;
+  for (int64_t v : goals(d)) nonzero += v != 0;
+  EXPECT_EQ(nonzero, 1);
+  EXPECT_NE(readFile(kToday).find("[_xxxx_mmm_pppp_kkk_1163]false[_xxxx_mmm_pppp_kkk_1163]"), std::string::npos);
 }
 
 TEST_F(Daily, ShortRecordCountsAsANewDay) {

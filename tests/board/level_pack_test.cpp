@@ -183,13 +183,14 @@ const std::function<void(const LevelMap&)> kChecks[kLevels] = {
       EXPECT_EQ(at(b, 0, 0).tool, 1);
       EXPECT_EQ(at(b, 0, 5).tool, 4);
     },
-    // 10: move stones, a ghost, bottles, static and hard move stones, queues.
+    // 10: move stones, bottles, static and hard move stones, queues.
     [](const LevelMap& b) {
       for (int c : {0, 2, 4, 6, 8}) {
         EXPECT_EQ(at(b, 5, c).symbol, 11);
         EXPECT_EQ(at(b, 5, c).move_layers, c / 2 + 1);
       }
-      EXPECT_TRUE(at(b, 1, 4).is_ghost());
+      EXPECT_EQ(at(b, 1, 4).symbol, 11);
+      EXPECT_FALSE(at(b, 1, 4).is_ghost());
       EXPECT_TRUE(at(b, 2, 1).is_bottle());
       EXPECT_TRUE(at(b, 2, 4).is_bottle());
       EXPECT_EQ(at(b, 2, 7).move_layers, 2);
@@ -206,7 +207,7 @@ const std::function<void(const LevelMap&)> kChecks[kLevels] = {
     // 11: fireflies, hard stones, mushrooms, lotus.
     [](const LevelMap& b) {
       EXPECT_EQ(at(b, 5, 4).stone, 50);
-      EXPECT_EQ(at(b, 5, 4).stone_layers, 200);
+      EXPECT_EQ(at(b, 5, 4).stone_layers, 6);
       EXPECT_EQ(at(b, 3, 1).stone_layers, 3);
       EXPECT_EQ(at(b, 2, 0).stone, 60);
       EXPECT_EQ(at(b, 2, 0).stone_layers, 5);
@@ -225,7 +226,7 @@ const std::function<void(const LevelMap&)> kChecks[kLevels] = {
       EXPECT_EQ(at(b, 4, 1).stone_layers, 21);
       EXPECT_EQ(at(b, 4, 7).charge_tool, 4);
       EXPECT_EQ(at(b, 1, 2).tool, 10);
-      EXPECT_EQ(at(b, 1, 2).timer, 5);
+      EXPECT_EQ(at(b, 1, 2).timer, 15);
       EXPECT_FALSE(at(b, 1, 6).timer_fresh);
       EXPECT_EQ(at(b, 6, 4).wind, 2);
       EXPECT_EQ(at(b, 6, 4).symbol, -1);

@@ -124,7 +124,9 @@ TEST_F(PlayerRecordTest, EveryTruncationLoadsTheFieldsThatSurvived) {
     size_t first = text.find(open);
     return first != std::string::npos && text.find(open, first + open.size()) != std::string::npos;
   };
-  for (size_t cut = 20; cut < full.size(); ++cut) {
+  // A cut before the first whole tag leaves no record at all: that file is
+  // kept aside and the first-run record saved (the saved-file tests).
+  for (size_t cut = full.find(']') + 1; cut < full.size(); ++cut) {
     std::string text = full.substr(0, cut);
     writeFile(kRecord, text);
     PlayerData loaded;

@@ -3,19 +3,27 @@
 // or a first-run default saves anything over it; and the launcher refuses a
 // writable folder that takes no file.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "achieve/AchieveWorld.h"
 #include "base/PF.h"
 #include "engine/Log.h"
+#include "board/LevelList.h"
 #include "manager/CandyManager.h"
+#include "manager/DailyTask.h"
+#include "manager/TreasureTask.h"
 #include "manager/CandyTask/PhotoTask.h"
 #include "manager/PlayerData.h"
 #include "manager/SavedFile.h"
@@ -155,6 +163,118 @@ TEST_F(RecordsKept, AFirstStartRecordTooShortIsKeptBeforeItIsWritten) {
   EXPECT_GE(readFile(file).size(), 11u);
 }
 
+// Each record a damaged file can lose, loaded by its owner as at start-up.
+struct Record {
+  const char* what;
+  std::string file;
+  std::function<void()> load;
+};
+
+std::vector<Record> records() {
+  return {
+      {"level progress", "_qqq_rrr_wwww_zzz_1204001",
+       [] {
+         g->model = "001";
+         LevelList list;
+         list.of_init("[level_count]5[level_count]");
+         list.of_load();
+         EXPECT_EQ(list.of_get_last_unlocked(), 0);
+         list.of_save();  // the next save, as a won level makes it
+       }},
+      {"player record", "_qqq_rrr_wwww_zzz_1208",
+       [] {
+         PlayerData player;
+         player.of_load();
+         EXPECT_EQ(player.coins, 100);
+       }},
+      {"daily task record", DailyTask::of_get_file_name(DailyTask::of_get_day_number()),
+       [] {
+         DailyTask task;
+         task.of_load();
+       }},
+      {"treasure record", "_qqq_rrr_wwww_zzz_1209",
+       [] {
+         TreasureTask task;
+         task.of_load();
+         task.of_save();
+       }},
+      {"first-start record", "_qqq_rrr_wwww_zzz_1113", [] { g->of_pub_cal_date_used(0); }},
+  };
+}
+
+TEST_F(RecordsKept, AFileThatHoldsNoRecordIsKeptAsideByteForByteBeforeItsDefaultsAreSaved) {
+  const std::string randomBytes("\x8f\x01garbage\x00\xff[not a tag]\x7f\x80 random bytes of no record\n\r\x1b", 54);
+  for (const Record& record : records()) {
+    for (const std::string& damaged : {randomBytes, std::string()}) {
+      SCOPED_TRACE(std::string(record.what) + (damaged.empty() ? ", zero length" : ", random bytes"));
+      fs::remove(writable() + record.file + ".bad");
+      writeFile(record.file, damaged);
+      engine::logcapture::clear();
+      record.load();
+      ASSERT_TRUE(fs::exists(writable() + record.file + ".bad"));
+      EXPECT_EQ(readFile(record.file + ".bad"), damaged);
+      EXPECT_EQ(linesWith("kept as " + record.file + ".bad"), 1);
+      // What is saved now is the owner's fresh record, not the damaged bytes.
+      if (fs::exists(writable() + record.file)) {
+        EXPECT_NE(readFile(record.file), damaged);
+      }
+      fs::remove(writable() + record.file);
+    }
+  }
+}
+
+TEST_F(RecordsKept, AGoodRecordAndAFirstRunKeepNothingAside) {
+  for (const Record& record : records()) {
+    SCOPED_TRACE(record.what);
+    fs::remove(writable() + record.file);
+    record.load();  // a first run
+    record.load();  // a run after it, on what the first saved (if anything)
+    EXPECT_FALSE(fs::exists(writable() + record.file + ".bad"));
+  }
+}
+
+TEST_F(RecordsKept, APartlyDamagedLevelProgressLoadsWhatSurvives) {
+  g->model = "001";
+  const std::string file = "_qqq_rrr_wwww_zzz_1204001";
+  writeFile(file, "1,true,3,900,0,false\n\x8f\x01garbage\n2,true,2,500,0,false\n9,true");
+  LevelList list;
+  list.of_init("[level_count]5[level_count]");
+  list.of_load();
+  EXPECT_EQ(list.entries[0].bestScore, 900);
+  EXPECT_EQ(list.entries[1].stars, 2);
+  EXPECT_TRUE(list.entries[2].unlocked);
+  EXPECT_FALSE(fs::exists(writable() + file + ".bad"));
+  // A file of no valid line is no progress, whatever its length.
+  writeFile(file, "0,true,3,900,0,false\n6,true,3,900,0,false\nrandom bytes over nine");
+  LevelList again;
+  again.of_init("[level_count]5[level_count]");
+  again.of_load();
+  EXPECT_EQ(readFile(file + ".bad"), "0,true,3,900,0,false\n6,true,3,900,0,false\nrandom bytes over nine");
+}
+
+TEST_F(RecordsKept, AnInterruptedSavesTemporaryFileIsRemovedAndNothingElse) {
+  const std::string leftover = std::string("_qqq_rrr_wwww_zzz_1208") + PF::kSavingSuffix + "a1B2c3";
+  writeFile(leftover, "half a rec");
+  writeFile("_qqq_rrr_wwww_zzz_1208", "kept");
+  writeFile(std::string("photo_collect_progress.json") + PF::kSavingSuffix + "long_name", "kept");
+  EXPECT_EQ(SavedFile::remove_interrupted_saves(), 1);
+  EXPECT_FALSE(fs::exists(writable() + leftover));
+  EXPECT_EQ(readFile("_qqq_rrr_wwww_zzz_1208"), "kept");
+  EXPECT_TRUE(fs::exists(writable() + "photo_collect_progress.json" + PF::kSavingSuffix + "long_name"));
+  EXPECT_EQ(linesWith("interrupted save removed"), 1);
+}
+
+TEST_F(RecordsKept, ALevelCountBeyondTheCapBuildsTheCappedList) {
+  LevelList list;
+  engine::logcapture::clear();
+  list.of_init("[level_count]2000000000[level_count]");
+  EXPECT_EQ(static_cast<int64_t>(list.entries.size()), LevelList::kMaxLevels);
+  EXPECT_EQ(linesWith("level_count 2000000000 is above"), 1);
+  LevelList small;
+  small.of_init("[level_count]70[level_count]");
+  EXPECT_EQ(small.entries.size(), 70u);
+}
+
 TEST(SavedFile, HoldsAnyLooksForWholeOpeningTags) {
   const std::string record = PF::create_key("_a_", static_cast<int64_t>(1));
   EXPECT_TRUE(SavedFile::holds_any(record, {"_b_", "_a_"}));
@@ -170,9 +290,10 @@ struct LaunchResult {
 };
 
 // Runs the launcher of this build (the tests run in the build folder).
-LaunchResult launch(const std::string& args) {
+// `shell` goes before the command (a limit to set first).
+LaunchResult launch(const std::string& args, const std::string& shell = "") {
   LaunchResult run;
-  const std::string command = "./candy " + args + " 2>&1";
+  const std::string command = shell + "./candy " + args + " 2>&1";
   FILE* pipe = ::popen(command.c_str(), "r");
   if (!pipe) return run;
   std::array<char, 4096> buffer{};
@@ -201,6 +322,131 @@ TEST(Launcher, AWritableFolderThatTakesNoFileStopsWithOneLine) {
   EXPECT_NE(run.lines[0].find("takes no file"), std::string::npos) << run.lines[0];
   // The reason comes after the folder.
   EXPECT_GT(run.lines[0].size(), run.lines[0].find("takes no file: ") + 15) << run.lines[0];
+}
+
+bool says(const LaunchResult& run, const std::string& text) {
+  for (const std::string& line : run.lines)
+    if (line.find(text) != std::string::npos) return true;
+  return false;
+}
+
+std::string everything(const LaunchResult& run) {
+  std::string text;
+  for (const std::string& line : run.lines) text += line + "\n";
+  return text;
+}
+
+class LauncherFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!fs::exists("./candy")) GTEST_SKIP() << "no launcher in this build";
+    folder_ = candytest::makeTempDir();
+  }
+  void TearDown() override {
+    if (folder_.empty()) return;
+    std::error_code ec;
+    fs::permissions(folder_, fs::perms::owner_all, ec);
+    fs::remove_all(folder_, ec);
+  }
+  void write(const std::string& name, const std::string& text) const {
+    std::ofstream(folder_ + name, std::ios::binary) << text;
+  }
+  std::string read(const std::string& name) const {
+    std::ifstream in(folder_ + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  std::string folder_;
+};
+
+// A saved file that cannot be read would read as no saved state and be saved
+// over with first-run defaults: the launcher stops first, naming it.
+TEST_F(LauncherFolder, AFolderInPlaceOfASavedFileStopsTheRunBeforeAnySave) {
+  fs::create_directory(folder_ + "_qqq_rrr_wwww_zzz_1208");
+  write("_qqq_rrr_wwww_zzz_1204001", "1,true,3,900,0,false");
+  LaunchResult run = launch("--levels 1 --seed 1 --writable " + folder_);
+  EXPECT_EQ(run.status, 1) << everything(run);
+  EXPECT_TRUE(says(run, "saved file " + folder_ + "_qqq_rrr_wwww_zzz_1208 cannot be read")) << everything(run);
+  EXPECT_TRUE(fs::is_directory(folder_ + "_qqq_rrr_wwww_zzz_1208"));
+  EXPECT_EQ(read("_qqq_rrr_wwww_zzz_1204001"), "1,true,3,900,0,false");
+}
+
+TEST_F(LauncherFolder, AFileWithoutReadPermissionStopsTheRun) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  write("_qqq_rrr_wwww_zzz_1208", "[_xxxx_mmm_pppp_kkk_1136]320[_xxxx_mmm_pppp_kkk_1136]");
+  fs::permissions(folder_ + "_qqq_rrr_wwww_zzz_1208", fs::perms::none);
+  LaunchResult run = launch("--levels 1 --writable " + folder_);
+  fs::permissions(folder_ + "_qqq_rrr_wwww_zzz_1208", fs::perms::owner_all);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(says(run, "_qqq_rrr_wwww_zzz_1208 cannot be read")) << everything(run);
+  EXPECT_EQ(read("_qqq_rrr_wwww_zzz_1208"), "[_xxxx_mmm_pppp_kkk_1136]320[_xxxx_mmm_pppp_kkk_1136]");
+}
+
+TEST_F(LauncherFolder, ADamagedRecordIsKeptAsideAndSaidOnTheTerminal) {
+  const std::string damaged("\x8f\x01 random bytes, no level line \xff", 36);
+  write("_qqq_rrr_wwww_zzz_1204001", damaged);
+  LaunchResult run = launch("--levels 1 --seed 1 --quiet --writable " + folder_);
+  EXPECT_EQ(run.status, 0) << everything(run);
+  EXPECT_EQ(read("_qqq_rrr_wwww_zzz_1204001.bad"), damaged);
+  EXPECT_TRUE(says(run, "candy: saved file " + folder_ + "_qqq_rrr_wwww_zzz_1204001 cannot be read")) << everything(run);
+  EXPECT_NE(read("candy.log").find("kept as _qqq_rrr_wwww_zzz_1204001.bad"), std::string::npos);
+}
+
+// One launcher at a time: the second would rewrite whole files over the first's.
+TEST_F(LauncherFolder, ASecondLauncherOnAHeldFolderRefuses) {
+  const int fd = ::open((folder_ + "candy.lock").c_str(), O_RDWR | O_CREAT, 0644);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+  write("_qqq_rrr_wwww_zzz_1208", "[_xxxx_mmm_pppp_kkk_1136]320[_xxxx_mmm_pppp_kkk_1136]");
+  LaunchResult run = launch("--levels 1 --writable " + folder_);
+  ::close(fd);
+  EXPECT_EQ(run.status, 1);
+  ASSERT_EQ(run.lines.size(), 1u) << everything(run);
+  EXPECT_NE(run.lines[0].find(folder_), std::string::npos);
+  EXPECT_NE(run.lines[0].find("in use by another launcher"), std::string::npos);
+  EXPECT_EQ(read("_qqq_rrr_wwww_zzz_1208"), "[_xxxx_mmm_pppp_kkk_1136]320[_xxxx_mmm_pppp_kkk_1136]");
+  EXPECT_FALSE(fs::exists(folder_ + "candy.log"));
+  // Once the first one is gone the folder is free again.
+  EXPECT_EQ(launch("--level 1 --writable " + folder_).status, 0);
+}
+
+// A full disk: saves fail, the run says so at once and ends with 1, and the
+// closing lines never call the state saved. A file-size limit stands in for
+// the full disk where no small file system can be mounted.
+TEST_F(LauncherFolder, ASaveThatFailsEndsTheRunWithOne) {
+  LaunchResult run = launch("--levels 2 --seed 1 --writable " + folder_, "ulimit -f 1; ");
+  EXPECT_EQ(run.status, 1) << everything(run);
+  EXPECT_TRUE(says(run, " not saved: ")) << everything(run);
+  EXPECT_FALSE(says(run, "saved state: ")) << everything(run);
+}
+
+TEST_F(LauncherFolder, TheTemporaryFileOfAnInterruptedSaveIsRemovedAtStart) {
+  const std::string leftover = std::string("_qqq_rrr_wwww_zzz_1208") + PF::kSavingSuffix + "Q7xk2p";
+  write(leftover, "[_xxxx_mmm_pppp_kkk_11");
+  LaunchResult run = launch("--level 1 --writable " + folder_);
+  EXPECT_EQ(run.status, 0) << everything(run);
+  EXPECT_FALSE(fs::exists(folder_ + leftover));
+}
+
+TEST_F(LauncherFolder, AWritableFolderUnderAFileOrAnUnreadableParentGivesOneLine) {
+  write("plain", "a file, not a folder");
+  LaunchResult under = launch("--levels 1 --writable " + folder_ + "plain/candy");
+  EXPECT_EQ(under.status, 1);
+  ASSERT_EQ(under.lines.size(), 1u) << everything(under);
+  EXPECT_NE(under.lines[0].find("no writable folder at " + folder_ + "plain/candy"), std::string::npos);
+  if (::geteuid() == 0) return;  // root reads every folder
+  fs::create_directories(folder_ + "shut/inner");
+  fs::permissions(folder_ + "shut", fs::perms::none);
+  LaunchResult shut = launch("--levels 1 --writable " + folder_ + "shut/inner/candy");
+  fs::permissions(folder_ + "shut", fs::perms::owner_all);
+  EXPECT_EQ(shut.status, 1);
+  ASSERT_EQ(shut.lines.size(), 1u) << everything(shut);
+  EXPECT_NE(shut.lines[0].find("no writable folder at "), std::string::npos);
+}
+
+TEST_F(LauncherFolder, ALogThatCannotBeOpenedIsSaid) {
+  fs::create_directory(folder_ + "candy.log");
+  LaunchResult run = launch("--level 1 --writable " + folder_);
+  EXPECT_TRUE(says(run, "the log " + folder_ + "candy.log cannot be opened")) << everything(run);
 }
 
 TEST(Launcher, AFolderThatTakesFilesStartsAndKeepsNoProbe) {
