@@ -4,6 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j"$(nproc)" --target candy
-./build/candy "$@"
+# A build folder of its own: the test command's folder holds the developer
+# tools, which the game the README describes leaves out.
+cmake -S . -B build-run -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCANDY_DEV_TOOLS=OFF -DCANDY_TESTS=OFF -DCANDY_BENCH=OFF
+cmake --build build-run -j"$(nproc)" --target candy
+exec ./build-run/candy "$@"
