@@ -201,7 +201,15 @@ void WritableFolder::watchSignals() {
     {
       std::lock_guard<std::mutex> lock(tempMutex);
       std::error_code ec;
-      if (!tempToRemove.empty()) fs::remove_all(tempToRemove, ec);
+      if (!tempToRemove.empty()) {
+        // The game may still be saving into it: moved out of its way first,
+        // the folder takes no new file while it is removed.
+        std::string gone = tempToRemove;
+        while (!gone.empty() && gone.back() == '/') gone.pop_back();
+        gone += ".stopped";
+        fs::rename(tempToRemove, gone, ec);
+        fs::remove_all(ec ? tempToRemove : gone, ec);
+      }
     }
     std::fprintf(stderr, "\ncandy: stopped by %s\n", strsignal(sig));
     ::_exit(128 + sig);

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -417,6 +419,53 @@ TEST_F(LauncherFolder, ASaveThatFailsEndsTheRunWithOne) {
   EXPECT_EQ(run.status, 1) << everything(run);
   EXPECT_TRUE(says(run, " not saved: ")) << everything(run);
   EXPECT_FALSE(says(run, "saved state: ")) << everything(run);
+}
+
+// The full disk itself, where the test may mount a small file system of its
+// own (in a mount namespace of its own, so nothing outlives the run).
+TEST_F(LauncherFolder, ASaveToAFullDiskEndsTheRunWithOne) {
+  if (std::system(("unshare -m sh -c 'mount -t tmpfs -o size=16k tmpfs " + folder_ + "' 2>/dev/null").c_str()) != 0)
+    GTEST_SKIP() << "no small file system can be mounted here (the file-size limit stands in)";
+  LaunchResult run =
+      launch("--levels 3 --seed 1 --quiet --writable " + folder_, "unshare -m sh -c 'mount -t tmpfs -o size=16k tmpfs " +
+                                                                       folder_ + " && exec \"$0\" \"$@\"' ");
+  EXPECT_EQ(run.status, 1) << everything(run);
+  EXPECT_TRUE(says(run, "not saved: No space left on device")) << everything(run);
+  EXPECT_TRUE(says(run, "the run stopped: the saved state in " + folder_ + " could not be saved")) << everything(run);
+  EXPECT_FALSE(says(run, "saved state: ")) << everything(run);
+}
+
+// Ctrl-C or SIGTERM in the middle of a run: the temporary folder goes too.
+TEST_F(LauncherFolder, ATemporaryFolderIsRemovedOnATerminatingSignal) {
+  for (int sig : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(sig);
+    int out[2];
+    ASSERT_EQ(::pipe(out), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      ::dup2(out[1], 1);
+      ::close(out[0]);
+      ::execl("./candy", "./candy", "--levels", "100", "--temp-writable", "--quiet", static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::close(out[1]);
+    // The first line names the folder; the run goes on for many levels.
+    std::string first;
+    char c;
+    while (::read(out[0], &c, 1) == 1 && c != '\n') first += c;
+    const size_t at = first.find("saved state in ");
+    ASSERT_NE(at, std::string::npos) << first;
+    const std::string temp = first.substr(at + 15, first.find(' ', at + 15) - at - 15);
+    EXPECT_TRUE(fs::is_directory(temp)) << temp;
+    ::kill(pid, sig);
+    int raw = 0;
+    ::waitpid(pid, &raw, 0);
+    ::close(out[0]);
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 128 + sig);
+    EXPECT_FALSE(fs::exists(temp)) << temp;
+  }
 }
 
 TEST_F(LauncherFolder, TheTemporaryFileOfAnInterruptedSaveIsRemovedAtStart) {
