@@ -26,7 +26,6 @@
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
-#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "jni/JniHelper.h"
 #include "manager/CandyManager.h"

@@ -205,7 +205,8 @@ std::vector<Record> records() {
 }
 
 TEST_F(RecordsKept, AFileThatHoldsNoRecordIsKeptAsideByteForByteBeforeItsDefaultsAreSaved) {
-  const std::string randomBytes("\x8f\x01garbage\x00\xff[not a tag]\x7f\x80 random bytes of no record\n\r\x1b", 54);
+  const char bytes[] = "\x8f\x01garbage\x00\xff[not a tag]\x7f\x80 random bytes of no record\n\r\x1b";
+  const std::string randomBytes(bytes, sizeof bytes - 1);  // the NUL inside too
   for (const Record& record : records()) {
     for (const std::string& damaged : {randomBytes, std::string()}) {
       SCOPED_TRACE(std::string(record.what) + (damaged.empty() ? ", zero length" : ", random bytes"));
@@ -384,7 +385,7 @@ TEST_F(LauncherFolder, AFileWithoutReadPermissionStopsTheRun) {
 }
 
 TEST_F(LauncherFolder, ADamagedRecordIsKeptAsideAndSaidOnTheTerminal) {
-  const std::string damaged("\x8f\x01 random bytes, no level line \xff", 36);
+  const std::string damaged = "\x8f\x01 random bytes, no level line \xff";
   write("_qqq_rrr_wwww_zzz_1204001", damaged);
   LaunchResult run = launch("--levels 1 --seed 1 --quiet --writable " + folder_);
   EXPECT_EQ(run.status, 0) << everything(run);
