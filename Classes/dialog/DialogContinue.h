@@ -61,4 +61,10 @@ class DialogContinue : public DialogBase, public DialogListener {
   void send(DialogAction action);
   // The coin shop in place of a buy the player cannot pay.
   void of_open_coin_shop();
+
+ private:
+  // Without its page the dialog takes the road its way-out button takes.
+  void of_way_out() override {
+    of_give_up();
+  }
 };

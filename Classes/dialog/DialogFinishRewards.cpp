@@ -121,7 +121,10 @@ void DialogFinish::on_treasure_get_close() {
 
 // ---- rate prompt ----------------------------------------------------------------------
 
-void DialogFinish::of_rate() { DialogRate::make(game, 999, nullptr); }
+void DialogFinish::of_rate() {
+  if (is_page_left()) return;
+  DialogRate::make(game, 999, nullptr);
+}
 
 // ---- little building ----------------------------------------------------------------
 
@@ -246,10 +249,13 @@ void DialogFinish::of_give_photo_piece() {
   if (!g->photo_task->of_get_award_piece(g->model, "001", static_cast<int32_t>(day % 10000),
                                          static_cast<int32_t>(g->game_level), 5, id, piece))
     return;
+  // The piece is the player's either way; only its notice waits for the page.
+  if (is_page_left()) return;
   g->message = PF::tostring(id) + "," + PF::tostring(piece);
   DialogPhotoPiece::make(game, 998, nullptr);
 }
 
 void DialogFinish::of_show_sale_if_poor() {
+  if (is_page_left()) return;
   if (g->player != nullptr && g->player->coins < 900) DialogBuyCoins::of_show_sale_dialog(game, nullptr, 0.1f);
 }

@@ -138,12 +138,12 @@ TEST_F(PhotoAwards, CloseWaitsForEveryAwardOnItsWay) {
   EXPECT_EQ(g->open_dialogs, 2);  // the screen and its award
   expectOneAward(dialog, kBox0);
   EXPECT_FALSE(dialog->is_award_pending());
-  // Once the award is made the screen closes as usual.
-  const int32_t open = g->open_dialogs;
+  // Once the award is made the screen closes as usual, and the award shown
+  // on it goes with it.
   dialog->on_close();
   frames(31);
   EXPECT_FALSE(onLayer(dialog));
-  EXPECT_EQ(g->open_dialogs, open - 1);
+  EXPECT_EQ(g->open_dialogs, 0);
 }
 
 TEST_F(PhotoAwards, CloseWaitsForTheSixteenPieceAward) {

@@ -45,4 +45,10 @@ class DialogPause : public DialogBase, public DialogListener {
   friend class DialogBase;
   DialogPause() = default;
   void send(DialogAction action);
+
+ private:
+  // Without its page the dialog takes the road its way-out button takes.
+  void of_way_out() override {
+    on_resume();
+  }
 };
