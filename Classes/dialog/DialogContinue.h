@@ -57,6 +57,8 @@ class DialogContinue : public DialogBase, public DialogListener {
 
  private:
   friend class DialogBase;
+  // The leaving confirmation is open over the buy buttons.
+  bool is_confirming();
   DialogContinue() = default;
   void send(DialogAction action);
   // The coin shop in place of a buy the player cannot pay.

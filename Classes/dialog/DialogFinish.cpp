@@ -82,7 +82,26 @@ DialogFinish::DialogFinish(LayerGame* owner) : game(owner) {
   else of_init_ui();
 }
 
-DialogFinish::~DialogFinish() { delete snowmanPanel; }
+DialogFinish::~DialogFinish() {
+  // The last coins of the level's flights, landed after everything else.
+  of_pay_late_coins();
+  delete snowmanPanel;
+}
+
+void DialogFinish::of_pay_late_coins() {
+  if (!coinsPaid || game == nullptr || game->panelUp == nullptr || g->player == nullptr) return;
+  const int64_t late = Saturated::sub(game->panelUp->coinAward, coinsRead);
+  if (late < 1) return;
+  coinsRead = game->panelUp->coinAward;
+  g->player->coins = Saturated::add(g->player->coins, late);
+  g->player->of_save();
+  // Still before the fly-in: they fly with the rest.
+  if (!nextPressed && !doubleRunning) {
+    coinsToPay = Saturated::add(coinsToPay, late);
+    PUI::of_find_by_name_textbmfont_set_text(page, "label_coin_award", PF::tostring(coinsToPay));
+  }
+  of_refresh_coin_label();
+}
 
 void DialogFinish::of_hide_current_page() {
   pageLeft = true;
@@ -203,7 +222,6 @@ void DialogFinish::of_init_ui_fail() {
   if (page == nullptr) {
     // No page to retry from: the level is left as a close would leave it.
     log("DialogFinish: cannot open %s; back to the level map", kFailFile);
-    pageLeft = true;
     PUI::of_run_after(game, 0.0f, [this] { on_menu(); });
     return;
   }
@@ -255,6 +273,8 @@ void DialogFinish::of_init_ui_succ() {
     g->player->coins = Saturated::add(g->player->coins, coinsToPay);
     g->player->of_save();
   }
+  coinsPaid = true;
+  coinsRead = coinsToPay;
   play_music_once("music_succ.mp3");
   PUI::of_run_after(game, 0.1f, [this] { game->of_play_fireworks(4); });
 
@@ -324,6 +344,7 @@ void DialogFinish::of_play_effect_star_particle(Node* node) {
 
 void DialogFinish::on_double() {
   if (nextPressed || doubleUsed) return;
+  of_pay_late_coins();
   doubleUsed = true;
   doubleRunning = true;
   disable_double(page);
@@ -382,6 +403,7 @@ void DialogFinish::on_next() {
   disable_double(page);
   PUI::of_find_by_name_set_enable(page, "button_open_box", false);
   if (doubleRunning || nextPressed) return;
+  of_pay_late_coins();
   nextPressed = true;
   shut_page_shop(page);
   g->play_sound(sound("sound_button_clicked.mp3"));
@@ -452,8 +474,17 @@ void DialogFinish::of_go_next() {
 }
 
 void DialogFinish::on_menu() {
+  if (pageLeft) return;
   pageLeft = true;
   shut_page_shop(page);
+  of_pay_late_coins();
+  // The competition points of a won level count on this road too: leaving
+  // the level would drop them.
+  RankTask* rank = g->rank_task;
+  if (passed && rank != nullptr && rank->state == 1 && rank->pendingPoints >= 1) {
+    rank->of_add_score(rank->pendingPoints, static_cast<int32_t>(std::clamp<int64_t>(g->game_level, INT32_MIN, INT32_MAX)));
+    rank->pendingPoints = 0;
+  }
   g->play_sound(sound("sound_button_clicked.mp3"));
   if (game != nullptr) game->doDialogAction(nullptr, DialogAction::leave_to_map);
   g->of_track_function("n_event_finish_close_button");
@@ -468,6 +499,7 @@ void DialogFinish::on_add_coin() {
 
 void DialogFinish::doDialogAction(DialogBase* from, DialogAction action) {
   if (from != nullptr) from->of_close();
+  of_pay_late_coins();
   of_refresh_coin_label();
   of_refresh_award_box();
   if (action != DialogAction::award_shown) return;

@@ -35,6 +35,7 @@ class DialogPause : public DialogBase, public DialogListener {
 
   static constexpr const char* kPageName = "csbnode_dialog_pause";
 
+  bool answered = false;  // a result has been sent
   std::string asked;
   engine::ui::Button* buttonMusic = nullptr;
   engine::ui::Button* buttonMusic2 = nullptr;
