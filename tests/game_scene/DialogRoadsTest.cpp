@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <map>
 #include <random>
 
 #include "dialog/DialogAwardShow.h"
@@ -201,12 +202,12 @@ TEST_F(DialogRoads, TheWinPagesOffersOpenNothingOnceThePlayerMovedOn) {
     ASSERT_NE(finish, nullptr);
     advance(way.after);
     ASSERT_TRUE(press(finish->page, way.button));
-    advance(1.0);  // the sale check has come and gone
-    EXPECT_EQ(DialogBase::of_count_open(layer), 0);
-    EXPECT_EQ(g->open_dialogs, 0);
-    // The page's coin button opens no shop now either.
+    // The page's coin button opens no shop now.
     engine::test::tapNode(find(finish->page, "button_add_coin_pub"));
     EXPECT_TRUE(childrenOf<DialogBuyCoins>(layer).empty());
+    advance(0.9);  // the sale check has come and gone; the page is still there
+    EXPECT_EQ(DialogBase::of_count_open(layer), 0);
+    EXPECT_EQ(g->open_dialogs, 0);
     advance(3.0);
   }
   expectNothingLeftAndTheMapLets();
@@ -343,7 +344,9 @@ TEST_F(DialogRoads, TheLevelStartNoticesEndThroughTheirButtons) {
 TEST_F(DialogRoads, RandomPressesThroughTheWinPageKeepTheCountTrue) {
   unlockAll();
   g->photo_task->of_load();
-  std::mt19937 random(20261230);
+  for (const unsigned seed : {20261230u, 7u, 99u}) {
+  SCOPED_TRACE(seed);
+  std::mt19937 random(seed);
   LayerGame* layer = play(5);
   win(layer);
   int presses = 0;
@@ -365,16 +368,17 @@ TEST_F(DialogRoads, RandomPressesThroughTheWinPageKeepTheCountTrue) {
     }
     engine::test::frames(static_cast<int>(random() % 20));
     ASSERT_EQ(g->open_dialogs, onScreen()) << "after " << presses << " presses";
-    int shops = 0;
-    std::function<void(Node*)> countShops = [&](Node* node) {
-      if (auto* d = dynamic_cast<DialogBuyCoins*>(node))
-        if (d->is_open()) ++shops;
-      for (Node* child : node->getChildren()) countShops(child);
+    std::map<std::string, int> kinds;
+    std::function<void(Node*)> count = [&](Node* node) {
+      if (auto* d = dynamic_cast<DialogBase*>(node))
+        if (d->is_open()) kinds[typeid(*d).name()] += 1;
+      for (Node* child : node->getChildren()) count(child);
     };
-    countShops(scene());
-    ASSERT_LE(shops, 1) << "after " << presses << " presses";
+    count(scene());
+    for (const auto& [kind, n] : kinds) ASSERT_LE(n, 1) << kind << " after " << presses << " presses";
   }
   EXPECT_GT(presses, 300);
+  }
 }
 
 }  // namespace

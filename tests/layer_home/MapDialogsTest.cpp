@@ -94,9 +94,11 @@ TEST_F(MapDialogs, TheBackKeyAsksTheMapNotAStaleCount) {
 // and late host answers among them: after each press the count is the
 // number of open dialogs on screen and no two of one kind are open.
 TEST_F(MapDialogs, RandomPressesOnTheMapKeepTheCountTrue) {
+  for (const unsigned seed : {73u, 5u, 2026u}) {
+  SCOPED_TRACE(seed);
   levels(20, 12);
   ASSERT_NE(open(), nullptr);
-  std::mt19937 random(73);
+  std::mt19937 random(seed);
   int presses = 0;
   for (int step = 0; step < 2500; ++step) {
     std::vector<engine::ui::Widget*> buttons;
@@ -128,6 +130,7 @@ TEST_F(MapDialogs, RandomPressesOnTheMapKeepTheCountTrue) {
     for (const auto& [kind, n] : kinds) ASSERT_LE(n, 1) << kind << " after " << presses << " presses";
   }
   EXPECT_GT(presses, 1000);
+  }
 }
 
 // Without the page there is no play button: the game goes on by itself to
