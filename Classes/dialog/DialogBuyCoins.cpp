@@ -9,10 +9,10 @@
 #include "board/LevelList.h"
 #include "dialog/DialogAwardShow.h"
 #include "dialog/DialogBind.h"
+#include "game/LayerGame.h"
 #include "manager/CandyManager.h"
 #include "manager/PlayerData.h"
 #include "manager/PurchaseState.h"
-#include "game/LayerGame.h"
 
 using namespace engine;
 
@@ -23,6 +23,8 @@ const char* const kProgressFile = "csb/tamber_ui_2021/effect_buy_progressing.csb
 const char* const kProgressName = "csb_effect_buy_progressing";
 const char* const kStarterFlag = "_qqq_rrr_wwww_zzz_1105";
 const char* const kAwardPrefix = "NEED_BOX_TOUCH:ONLY_SHOW:";
+// The timer that waits on a purchase whose shop has gone.
+const char* const kWatchKey = "purchase_without_shop";
 
 const char* const kPriceProducts[] = {"buy0099", "buy0499", "buy0999", "buy1999", "buy4999", "buy9999"};
 constexpr int kBundles = 7;
@@ -155,6 +157,9 @@ void DialogBuyCoins::on_buy(const std::string& name) {
     progress->setName(kProgressName);
 
   product = name;
+  // A new purchase takes the one purchase slot: an older one still watched
+  // without its shop can no longer be told apart.
+  Director::getInstance()->getScheduler()->unschedule(kWatchKey, nullptr);
   if (player->of_buy(index) != 1) {
     if (Node* progress = getChildByName(kProgressName)) progress->removeFromParentAndCleanup(true);
     return;
@@ -230,8 +235,6 @@ void DialogBuyCoins::of_close_by_opener() {
 }
 
 namespace {
-
-const char* const kWatchKey = "purchase_without_shop";
 
 // The screen an award of a shop that is gone can open on: the running
 // scene's own layer, once no scene change is on its way.

@@ -293,6 +293,24 @@ TEST_F(DialogCount, ADialogWithoutItsPageTakesItsWayOut) {
       {"csb/tamber_ui_2021/dialog_tiger.csb",
        [this](Recorder& l) -> DialogBase* { return DialogTiger::make(layer, 999, &l); },
        {DialogAction::spin_done}},
+      {"csb/tamber_ui_competition/dialog_rank_start.csb",
+       [this](Recorder& l) -> DialogBase* { return DialogBase::of_make<DialogRankStart>(layer, 1999, &l); },
+       {DialogAction::rank_start_done}},
+      {"csb/tamber_ui_little_building/dialog_snowman_start.csb",
+       [this](Recorder& l) -> DialogBase* { return DialogBase::of_make<DialogSnowmanStart>(layer, 1999, &l); },
+       {DialogAction::snowman_start_done}},
+      {"csb/tamber_ui_competition/dialog_rank_result.csb",
+       [this](Recorder& l) -> DialogBase* { return DialogRankResult::make(layer, 999, &l); },
+       {DialogAction::finish_done}},
+      {"csb/tamber_ui_box_treasure/dialog_confirm_exit_treasure_box.csb",
+       [this](Recorder& l) -> DialogBase* { return DialogConfirmExitTreasure::make(layer, 999, &l); },
+       {DialogAction::confirm_no}},
+      {"csb/tamber_ui_2021/dialog_buy_magic.csb",
+       [this](Recorder& l) -> DialogBase* {
+         g->message = "hammer";
+         return DialogBuyMagic::make(layer, 990, &l);
+       },
+       {DialogAction::booster_shop_closed}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
