@@ -1,10 +1,30 @@
-// Dialog base: opening bookkeeping and the close animation.
+// Dialog base: opening bookkeeping, the close animation, and the open-dialog
+// count kept true on every way a dialog leaves the screen.
 #include "base/DialogBase.h"
 
+#include <vector>
+
 #include "base/PUI.h"
+#include "engine/EventDispatcher.h"
+#include "engine/EventListenerTouchOneByOne.h"
 #include "manager/CandyManager.h"
 
 using namespace engine;
+
+namespace {
+
+bool visible_in_tree(const Node* node) {
+  for (; node != nullptr; node = node->getParent())
+    if (!node->isVisible()) return false;
+  return true;
+}
+
+}  // namespace
+
+DialogBase::~DialogBase() {
+  // No virtual hooks here: the derived part is gone already.
+  if (counted_) of_count_down();
+}
 
 bool DialogBase::init() {
   if (!Layer::init()) return false;
@@ -14,9 +34,16 @@ bool DialogBase::init() {
   closeStartFrame = 45;
   closeEnd = -1;
 
-  // A double close may have left the count below zero.
   if (g->open_dialogs < 0) g->open_dialogs = 0;
   g->open_dialogs += 1;
+  counted_ = true;
+
+  // Modal: a touch that none of the dialog's own buttons (drawn above the
+  // layer, so asked first) takes goes no further down.
+  auto* shield = EventListenerTouchOneByOne::create();
+  shield->setSwallowTouches(true);
+  shield->onTouchBegan = [this](Touch*, Event*) { return counted_ && is_modal() && visible_in_tree(this); };
+  Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(shield, this);
 
   of_init_ui();
 
@@ -29,6 +56,19 @@ bool DialogBase::init() {
 
 Node* DialogBase::of_open_scene(const std::string& file, int32_t openEnd, int32_t closeStart) {
   Node* root = PUI::of_create_dialog(this, file, 0, g->ui_scale, openEnd);
+  const bool first = !opened_scene_;
+  opened_scene_ = true;
+  if (root == nullptr) {
+    if (first && counted_) {
+      // A dialog without its page would hold the player with nothing to
+      // press: it goes its way out once it stands on a scene.
+      log("dialog: cannot open %s; leaving it", file.c_str());
+      PUI::of_run_after(this, 0.0f, [this] {
+        if (is_open()) of_way_out();
+      });
+    }
+    return nullptr;
+  }
   g->of_set_ui_by_country(root);
   if (closeStart >= 0) {
     closeNode = root;
@@ -39,11 +79,31 @@ Node* DialogBase::of_open_scene(const std::string& file, int32_t openEnd, int32_
   return root;
 }
 
+void DialogBase::of_close_children(Node* node) {
+  std::vector<Node*> children = node->getChildren();
+  for (Node* child : children) child->retain();
+  for (Node* child : children) {
+    if (auto* dialog = dynamic_cast<DialogBase*>(child)) {
+      // A dialog closes its own children in its close.
+      if (dialog->is_open() && dialog->getParent() == node) dialog->of_close_by_opener();
+    } else if (child->getParent() == node) {
+      of_close_children(child);
+    }
+    child->release();
+  }
+}
+
 void DialogBase::of_close() {
+  if (closed_) return;
+  closed_ = true;
   // Callers often go on using the dialog after closing it (a sound, a flag):
   // keep it alive until the end of the frame even when it is removed at once.
   retain();
   autorelease();
+  // The dialogs opened on this one go first, each through its own close, so
+  // none is left counted on a dialog that is going away.
+  of_close_children(this);
+  if (counted_) of_count_down();
   bool animate = closeNode != nullptr && !TinyScreen(g->visible_size);
   Timeline* timeline = nullptr;
   if (animate) {
@@ -58,5 +118,39 @@ void DialogBase::of_close() {
     // No close animation (none set, a tiny screen, or its file is gone).
     removeFromParentAndCleanup(true);
   }
-  g->open_dialogs -= 1;
+}
+
+void DialogBase::cleanup() {
+  if (counted_) {
+    closed_ = true;
+    of_left_open();
+    if (counted_) of_count_down();
+  }
+  Layer::cleanup();
+}
+
+void DialogBase::of_count_down() {
+  counted_ = false;
+  if (g != nullptr && g->open_dialogs > 0) g->open_dialogs -= 1;
+}
+
+Node* DialogBase::of_find_open_below(Node* root, bool (*match)(Node*)) {
+  if (root == nullptr) return nullptr;
+  for (Node* child : root->getChildren()) {
+    auto* dialog = dynamic_cast<DialogBase*>(child);
+    if (dialog != nullptr && dialog->is_open() && match(child)) return child;
+    if (Node* found = of_find_open_below(child, match)) return found;
+  }
+  return nullptr;
+}
+
+int32_t DialogBase::of_count_open(Node* root) {
+  if (root == nullptr) return 0;
+  int32_t n = 0;
+  for (Node* child : root->getChildren()) {
+    auto* dialog = dynamic_cast<DialogBase*>(child);
+    if (dialog != nullptr && dialog->is_open()) n += 1;
+    n += of_count_open(child);
+  }
+  return n;
 }

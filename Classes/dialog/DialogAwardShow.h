@@ -29,4 +29,10 @@ class DialogAwardShow : public DialogBase {
  private:
   friend class DialogBase;
   DialogAwardShow() = default;
+
+ private:
+  // Without its page the dialog takes the road its way-out button takes.
+  void of_way_out() override {
+    of_finish();
+  }
 };

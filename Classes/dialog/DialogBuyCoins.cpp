@@ -9,6 +9,7 @@
 #include "board/LevelList.h"
 #include "dialog/DialogAwardShow.h"
 #include "dialog/DialogBind.h"
+#include "game/LayerGame.h"
 #include "manager/CandyManager.h"
 #include "manager/PlayerData.h"
 #include "manager/PurchaseState.h"
@@ -22,6 +23,8 @@ const char* const kProgressFile = "csb/tamber_ui_2021/effect_buy_progressing.csb
 const char* const kProgressName = "csb_effect_buy_progressing";
 const char* const kStarterFlag = "_qqq_rrr_wwww_zzz_1105";
 const char* const kAwardPrefix = "NEED_BOX_TOUCH:ONLY_SHOW:";
+// The timer that waits on a purchase whose shop has gone.
+const char* const kWatchKey = "purchase_without_shop";
 
 const char* const kPriceProducts[] = {"buy0099", "buy0499", "buy0999", "buy1999", "buy4999", "buy9999"};
 constexpr int kBundles = 7;
@@ -47,7 +50,12 @@ DialogBuyCoins* DialogBuyCoins::make(Node* parent, int32_t z, DialogListener* li
 }
 
 void DialogBuyCoins::of_show_sale_dialog(Node* parent, DialogListener* listener, float force) {
+  if (parent == nullptr) return;
   if (force < 1.0f && g->sale_offers > 4) return;
+  // One shop at a time on a screen: an offer never opens over another shop.
+  Node* screen = parent;
+  while (screen->getParent() != nullptr) screen = screen->getParent();
+  if (DialogBase::of_find_open<DialogBuyCoins>(screen) != nullptr) return;
   if (g->level_list == nullptr || g->level_list->of_get_last_unlocked() < 10) return;
   float spent = g->player != nullptr ? g->player->total_spent : 0.0f;
   // Compared in single precision throughout: exactly 0.1 spent is still a
@@ -149,6 +157,9 @@ void DialogBuyCoins::on_buy(const std::string& name) {
     progress->setName(kProgressName);
 
   product = name;
+  // A new purchase takes the one purchase slot: an older one still watched
+  // without its shop can no longer be told apart.
+  Director::getInstance()->getScheduler()->unschedule(kWatchKey, nullptr);
   if (player->of_buy(index) != 1) {
     if (Node* progress = getChildByName(kProgressName)) progress->removeFromParentAndCleanup(true);
     return;
@@ -161,7 +172,7 @@ void DialogBuyCoins::on_buy(const std::string& name) {
 
 void DialogBuyCoins::on_buy_end() {
   PlayerData* player = g->player;
-  if (player == nullptr) return;
+  if (player == nullptr || !buying) return;
   int32_t state = player->purchase_state;
   if (state != PurchaseState::bought && state != PurchaseState::failed) {
     PUI::of_run_after(this, 0.1f, [this] { on_buy_end(); });
@@ -173,19 +184,11 @@ void DialogBuyCoins::on_buy_end() {
   if (Node* progress = getChildByName(kProgressName)) progress->removeFromParentAndCleanup(true);
   if (state == PurchaseState::failed) return;
 
-  // The host may answer for another product (a late or restored purchase):
-  // the player data granted it, but it is not what this shop sold.
-  int index = product_index(product);
-  if (index < 0 || player->last_award != player->buy_points[static_cast<size_t>(index)].award) return;
-
-  g->play_sound("ttllxx_sfx/sound_award.mp3");
-  const std::string award = player->last_award;
   if (is_offer(mode)) {
-    if (award.size() > 3 && dynamic_cast<Layer*>(parent) != nullptr) {
-      g->message = kAwardPrefix + award;
-      DialogAwardShow::make(parent, 999, nullptr);
-    }
+    if (!of_show_award(dynamic_cast<Layer*>(parent), product)) return;
     on_close();
+  } else if (!of_show_award(this, product)) {
+    return;
   }
   if (auto* label = dialogbind::label(this, "label_coin_count_pub")) {
     label->setString(PF::tostring(player->coins));
@@ -201,16 +204,83 @@ void DialogBuyCoins::on_buy_end() {
       Node* spot = PUI::of_find_by_name(this, "node_pos_without_top");
       if (panel != nullptr && spot != nullptr) panel->runAction(MoveTo::create(1.0f, spot->getPosition()));
     }
-    if (award.size() > 3) {
-      g->message = kAwardPrefix + award;
-      DialogAwardShow::make(this, 999, nullptr);
-    }
   }
+}
+
+bool DialogBuyCoins::of_show_award(Node* host, const std::string& name) {
+  PlayerData* player = g->player;
+  // The host may answer for another product (a late or restored purchase):
+  // the player data granted it, but it is not what this shop sold.
+  int index = product_index(name);
+  if (player == nullptr || index < 0 || player->last_award != player->buy_points[static_cast<size_t>(index)].award)
+    return false;
+  g->play_sound("ttllxx_sfx/sound_award.mp3");
+  const std::string award = player->last_award;
+  if (award.size() > 3 && host != nullptr) {
+    g->message = kAwardPrefix + award;
+    DialogAwardShow::make(host, 999, nullptr);
+  }
+  return true;
+}
+
+void DialogBuyCoins::of_hand_off() {
+  if (!buying) return;
+  buying = false;
+  of_watch_purchase(product);
+}
+
+void DialogBuyCoins::of_close_by_opener() {
+  of_hand_off();
+  of_close();
+}
+
+namespace {
+
+// The screen an award of a shop that is gone can open on: the running
+// scene's own layer, once no scene change is on its way.
+Node* award_host(bool& wait) {
+  Director* director = Director::getInstance();
+  wait = director->getNextScene() != nullptr;
+  Scene* scene = director->getRunningScene();
+  if (scene == nullptr || wait) return nullptr;
+  for (Node* child : scene->getChildren()) {
+    if (auto* game = dynamic_cast<LayerGame*>(child)) {
+      // A play scene on its way out takes nothing new.
+      wait = game->closing != 0;
+      return wait ? nullptr : game;
+    }
+    if (dynamic_cast<Layer*>(child) != nullptr) return child;
+  }
+  return scene;
+}
+
+}  // namespace
+
+void DialogBuyCoins::of_watch_purchase(const std::string& name) {
+  Scheduler* scheduler = Director::getInstance()->getScheduler();
+  scheduler->schedule(
+      [name](float) {
+        PlayerData* player = g->player;
+        const int32_t state = player != nullptr ? player->purchase_state : PurchaseState::failed;
+        if (state != PurchaseState::bought && state != PurchaseState::failed) return;
+        bool wait = false;
+        Node* host = state == PurchaseState::bought ? award_host(wait) : nullptr;
+        if (wait) return;
+        Director::getInstance()->getScheduler()->unschedule(kWatchKey, nullptr);
+        if (state != PurchaseState::bought) return;
+        if (host == nullptr) {
+          log("DialogBuyCoins: %s bought with no screen to show it; granted", name.c_str());
+          return;
+        }
+        of_show_award(host, name);
+      },
+      nullptr, 0.1f, kWatchKey);
 }
 
 void DialogBuyCoins::on_close() {
   if (closed_) return;
   closed_ = true;
+  of_hand_off();
   if (listener != nullptr)
     listener->doDialogAction(this, DialogAction::coin_shop_closed);
   else

@@ -24,6 +24,9 @@ class DialogBuyCoins : public DialogBase {
   void on_buy_end();
   // 2 to the listener, which closes the dialog; without one it closes itself.
   void on_close();
+  // Waits, without a shop, for the answer to a purchase of `product`, then
+  // shows its award on the running screen (the player data grants it).
+  static void of_watch_purchase(const std::string& product);
 
   std::string mode;     // "buy_coins" or "discount_1".."discount_3"
   std::string product;  // the product of the pending (or last) purchase
@@ -32,6 +35,14 @@ class DialogBuyCoins : public DialogBase {
  private:
   friend class DialogBase;
   DialogBuyCoins() = default;
+  void of_close_by_opener() override;
+  void of_way_out() override { on_close(); }
+  void of_left_open() override { of_hand_off(); }
+  // A pending purchase goes on without the shop.
+  void of_hand_off();
+  // Shows a bought product's award on `host`; false when it is not that
+  // product's answer.
+  static bool of_show_award(engine::Node* host, const std::string& product);
   // The price, bundle and offer buttons, not the close button.
   void of_set_buy_buttons_enabled(bool enabled);
   bool closed_ = false;

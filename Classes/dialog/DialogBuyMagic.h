@@ -28,4 +28,10 @@ class DialogBuyMagic : public DialogBase {
  private:
   friend class DialogBase;
   DialogBuyMagic() = default;
+
+ private:
+  // Without its page the dialog takes the road its way-out button takes.
+  void of_way_out() override {
+    on_close();
+  }
 };

@@ -17,4 +17,10 @@ class DialogConfirmExitTreasure : public DialogBase {
 
   // Percent of the progress bar for a streak count.
   static int32_t of_get_percent(int32_t streak);
+
+ private:
+  // Without its page the dialog takes the road its way-out button takes.
+  void of_way_out() override {
+    on_no();
+  }
 };

@@ -87,6 +87,8 @@ void DialogContinue::of_init_ui() {
   DialogBuyCoins::of_show_sale_dialog(this, nullptr, force);
 }
 
+bool DialogContinue::is_confirming() { return DialogBase::of_find_open<DialogConfirmExitTreasure>(this) != nullptr; }
+
 void DialogContinue::send(DialogAction action) {
   if (listener != nullptr) listener->doDialogAction(this, action);
 }
@@ -94,7 +96,7 @@ void DialogContinue::send(DialogAction action) {
 void DialogContinue::of_open_coin_shop() { DialogBuyCoins::make(this, 9, nullptr); }
 
 void DialogContinue::on_continue_coin() {
-  if (busy) return;
+  if (busy || is_confirming()) return;
   g->of_track_function("n_event_goon_coin_click");
   PlayerData* player = g->player;
   if (player == nullptr) return;
@@ -130,7 +132,7 @@ void DialogContinue::on_wait() {
 }
 
 void DialogContinue::on_jump() {
-  if (busy) return;
+  if (busy || is_confirming()) return;
   g->of_track_function("n_event_goon_jump_click");
   PlayerData* player = g->player;
   if (player == nullptr) return;
@@ -175,7 +177,8 @@ void DialogContinue::of_give_up() {
 
 void DialogContinue::doDialogAction(DialogBase* from, DialogAction action) {
   if (from != nullptr) from->of_close();
-  if (action != DialogAction::confirm_yes) return;
+  // A paid continue or jump on its way is not given up behind the player.
+  if (action != DialogAction::confirm_yes || busy) return;
   // The player accepts losing the treasure run.
   PUI::of_find_by_name_set_visible(this, kNodeName, false);
   of_give_up();

@@ -57,8 +57,16 @@ class DialogContinue : public DialogBase, public DialogListener {
 
  private:
   friend class DialogBase;
+  // The leaving confirmation is open over the buy buttons.
+  bool is_confirming();
   DialogContinue() = default;
   void send(DialogAction action);
   // The coin shop in place of a buy the player cannot pay.
   void of_open_coin_shop();
+
+ private:
+  // Without its page the dialog takes the road its way-out button takes.
+  void of_way_out() override {
+    of_give_up();
+  }
 };

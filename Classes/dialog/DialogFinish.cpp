@@ -82,9 +82,40 @@ DialogFinish::DialogFinish(LayerGame* owner) : game(owner) {
   else of_init_ui();
 }
 
-DialogFinish::~DialogFinish() { delete snowmanPanel; }
+DialogFinish::~DialogFinish() {
+  // The last coins of the level's flights, landed after everything else.
+  of_pay_late_coins();
+  delete snowmanPanel;
+}
 
-void DialogFinish::of_hide_current_page() { PUI::of_node_set_visible(page, false); }
+void DialogFinish::of_pay_late_coins() {
+  if (!coinsPaid || game == nullptr || game->panelUp == nullptr || g->player == nullptr) return;
+  const int64_t late = Saturated::sub(game->panelUp->coinAward, coinsRead);
+  if (late < 1) return;
+  coinsRead = game->panelUp->coinAward;
+  g->player->coins = Saturated::add(g->player->coins, late);
+  g->player->of_save();
+  // Still before the fly-in: they fly with the rest.
+  if (!nextPressed && !doubleRunning) {
+    coinsToPay = Saturated::add(coinsToPay, late);
+    PUI::of_find_by_name_textbmfont_set_text(page, "label_coin_award", PF::tostring(coinsToPay));
+  }
+  of_refresh_coin_label();
+}
+
+void DialogFinish::of_hide_current_page() {
+  pageLeft = true;
+  PUI::of_node_set_visible(page, false);
+}
+
+bool DialogFinish::is_page_left() const { return pageLeft || nextPressed || game == nullptr || game->closing != 0; }
+
+namespace {
+
+// The page's own ways to a dialog stay shut once the player is on the way out.
+void shut_page_shop(Node* page) { PUI::of_find_by_name_set_enable(page, "button_add_coin_pub", false); }
+
+}  // namespace
 
 // ---- video gift box ---------------------------------------------------------
 
@@ -188,7 +219,12 @@ void DialogFinish::of_init_ui() {
 
 void DialogFinish::of_init_ui_fail() {
   page = dialogbind::open_page(game, kFailFile, 900, 120);
-  if (page == nullptr) return;
+  if (page == nullptr) {
+    // No page to retry from: the level is left as a close would leave it.
+    log("DialogFinish: cannot open %s; back to the level map", kFailFile);
+    PUI::of_run_after(game, 0.0f, [this] { on_menu(); });
+    return;
+  }
   PUI::of_bind_click(page, "button_retry", [this] { on_retry(); });
   if (SkeletonAnimation* girl = add_girl(PUI::of_find_by_name(page, "node_role_position")))
     girl->setAnimation(0, "7fail", true);
@@ -204,6 +240,8 @@ void DialogFinish::of_init_ui_fail() {
 }
 
 void DialogFinish::on_retry() {
+  if (pageLeft) return;
+  pageLeft = true;
   g->of_inter_play("page_fail");
   if (Node* life = PUI::of_find_by_name(page, "sp_life_reduce")) life->runAction(FadeOut::create(0.3f));
   if (Node* girl = PUI::of_find_by_name(page, "node_girl")) girl->runAction(MoveBy::create(0.3f, Vec2(-600, 0)));
@@ -235,11 +273,23 @@ void DialogFinish::of_init_ui_succ() {
     g->player->coins = Saturated::add(g->player->coins, coinsToPay);
     g->player->of_save();
   }
+  coinsPaid = true;
+  coinsRead = coinsToPay;
   play_music_once("music_succ.mp3");
   PUI::of_run_after(game, 0.1f, [this] { game->of_play_fireworks(4); });
 
   page = dialogbind::open_page(game, kSuccFile, 900, 170);
-  if (page == nullptr) return;
+  if (page == nullptr) {
+    // No page to press next on: the win is paid and counted, then the road
+    // goes on as if next had been pressed.
+    log("DialogFinish: cannot open %s; going on to the next level", kSuccFile);
+    nextPressed = true;
+    coinsToPay = 0;
+    of_play_building_stage();
+    of_init_award_box();
+    PUI::of_run_after(game, 0.0f, [this] { of_show_building_award(); });
+    return;
+  }
   if (Node* up = PUI::of_find_by_name(page, "node_up")) {
     Node* parent = up->getParent();
     const Vec2 top = parent->convertToNodeSpace(Vec2(0, g->usable_height));
@@ -294,6 +344,7 @@ void DialogFinish::of_play_effect_star_particle(Node* node) {
 
 void DialogFinish::on_double() {
   if (nextPressed || doubleUsed) return;
+  of_pay_late_coins();
   doubleUsed = true;
   doubleRunning = true;
   disable_double(page);
@@ -346,11 +397,15 @@ void DialogFinish::of_play_double_coin_step(int64_t count) {
 // ---- next road ------------------------------------------------------------------
 
 void DialogFinish::on_next() {
-  if (game != nullptr) PUI::of_find_by_name_set_visible(game, DialogPhotoPiece::kNoticeName, false);
+  // The piece notice is done with once the player moves on.
+  if (game != nullptr)
+    if (auto* notice = DialogBase::of_find_open<DialogPhotoPiece>(game)) notice->on_close();
   disable_double(page);
   PUI::of_find_by_name_set_enable(page, "button_open_box", false);
   if (doubleRunning || nextPressed) return;
+  of_pay_late_coins();
   nextPressed = true;
+  shut_page_shop(page);
   g->play_sound(sound("sound_button_clicked.mp3"));
   PUI::of_find_by_name_set_visible(page, "sp_text_continue", false);
   if (coinsToPay > 0) of_play_add_coin();
@@ -419,12 +474,24 @@ void DialogFinish::of_go_next() {
 }
 
 void DialogFinish::on_menu() {
+  if (pageLeft) return;
+  pageLeft = true;
+  shut_page_shop(page);
+  of_pay_late_coins();
+  // The competition points of a won level count on this road too: leaving
+  // the level would drop them.
+  RankTask* rank = g->rank_task;
+  if (passed && rank != nullptr && rank->state == 1 && rank->pendingPoints >= 1) {
+    rank->of_add_score(rank->pendingPoints, static_cast<int32_t>(std::clamp<int64_t>(g->game_level, INT32_MIN, INT32_MAX)));
+    rank->pendingPoints = 0;
+  }
   g->play_sound(sound("sound_button_clicked.mp3"));
   if (game != nullptr) game->doDialogAction(nullptr, DialogAction::leave_to_map);
   g->of_track_function("n_event_finish_close_button");
 }
 
 void DialogFinish::on_add_coin() {
+  if (is_page_left()) return;
   g->of_adjust_event_time("n_open_shop");
   g->message = "buy_coins";
   DialogBuyCoins::make(game, 999, this);
@@ -432,6 +499,7 @@ void DialogFinish::on_add_coin() {
 
 void DialogFinish::doDialogAction(DialogBase* from, DialogAction action) {
   if (from != nullptr) from->of_close();
+  of_pay_late_coins();
   of_refresh_coin_label();
   of_refresh_award_box();
   if (action != DialogAction::award_shown) return;

@@ -31,6 +31,11 @@ class DialogFinish : public DialogListener {
   void doDialogAction(DialogBase* from, DialogAction action) override;
   // Hides the page on show when the play scene leaves.
   void of_hide_current_page();
+  // The player has left the page (next, close, retry) or the scene is going:
+  // nothing delayed may open on it any more.
+  bool is_page_left() const;
+  // Pays the coins the board has awarded since the page read the award.
+  void of_pay_late_coins();
 
   // ---- start, fail page, win page and the next road (DialogFinish.cpp) ----
   void of_show_video_box();
@@ -92,8 +97,11 @@ class DialogFinish : public DialogListener {
   bool nextPressed = false;
   bool doubleUsed = false;
   bool doubleRunning = false;
+  bool pageLeft = false;  // close, retry or the scene's leaving was taken
   int64_t coinsToPay = 0;
   int64_t coinsLanded = 0;
+  bool coinsPaid = false;  // the level's coin award was added to the player
+  int64_t coinsRead = 0;   // how much of the top panel's award has been paid
   PanelSnowman* snowmanPanel = nullptr;  // owned
   std::string buildingAward;
   std::string awardTag;

@@ -45,6 +45,17 @@ AchieveItem* current_star_tier() {
   return g->achieve_task != nullptr ? g->achieve_task->of_get_current("star") : nullptr;
 }
 
+// The current star tier when it is reached and not yet given, else null:
+// asked at the moment of giving, not when a reveal was scheduled.
+AchieveItem* ready_star_tier() {
+  AchieveItem* tier = current_star_tier();
+  if (tier == nullptr || tier->claimed) return nullptr;
+  const int64_t count = AchieveTask::of_load_key(AchieveTask::kFirstWinKey);
+  return count >= std::max(tier->target, tier->tierStart) ? tier : nullptr;
+}
+
+constexpr int kRevealTag = 0x5b0c;
+
 std::string box_button(int32_t index) { return "button_box" + PF::tostring(index); }
 
 }  // namespace
@@ -121,7 +132,10 @@ void DialogFinish::on_treasure_get_close() {
 
 // ---- rate prompt ----------------------------------------------------------------------
 
-void DialogFinish::of_rate() { DialogRate::make(game, 999, nullptr); }
+void DialogFinish::of_rate() {
+  if (is_page_left()) return;
+  DialogRate::make(game, 999, nullptr);
+}
 
 // ---- little building ----------------------------------------------------------------
 
@@ -192,15 +206,20 @@ bool DialogFinish::of_refresh_award_box() {
   Node* open = PUI::of_find_by_name(box, "button_open_box");
   const bool notFull = shown < needed;
   if (notFull || (open != nullptr && open->isVisible())) {
+    if (notFull) box->stopAllActionsByTag(kRevealTag);
     PUI::of_find_by_name_set_visible(box, "sp_box_normal_status", notFull);
     PUI::of_node_set_visible(open, !notFull);
     return notFull;
   }
-  // Just filled: the open button takes the closed box's place a moment later.
-  PUI::of_run_after(box, 1.0f, [box] {
+  // Just filled: the open button takes the closed box's place a moment later,
+  // once, and only if the tier is still the one to give by then.
+  if (box->getActionByTag(kRevealTag) != nullptr) return false;
+  Action* reveal = PUI::of_run_after(box, 1.0f, [box] {
+    if (ready_star_tier() == nullptr) return;
     PUI::of_find_by_name_set_visible(box, "sp_box_normal_status", false);
     PUI::of_find_by_name_set_visible(box, "button_open_box", true);
   });
+  if (reveal != nullptr) reveal->setTag(kRevealTag);
   return false;
 }
 
@@ -226,9 +245,13 @@ void DialogFinish::on_star_reached_award_box() {
 
 void DialogFinish::on_open_award_box() {
   g->of_adjust_event_time("n_open_succbox");
-  AchieveItem* tier = current_star_tier();
-  // All tiers claimed: the last one is current, and it was given already.
-  if (tier == nullptr || tier->claimed) return;
+  // Only a reached tier not yet given: a button left showing (all tiers
+  // claimed, or the next tier not reached) gives nothing.
+  AchieveItem* tier = ready_star_tier();
+  if (tier == nullptr) {
+    of_refresh_award_box();
+    return;
+  }
   const std::string award = tier->awardText;
   g->of_get_achieve_award(tier);
   of_refresh_award_box();
@@ -246,10 +269,13 @@ void DialogFinish::of_give_photo_piece() {
   if (!g->photo_task->of_get_award_piece(g->model, "001", static_cast<int32_t>(day % 10000),
                                          static_cast<int32_t>(g->game_level), 5, id, piece))
     return;
+  // The piece is the player's either way; only its notice waits for the page.
+  if (is_page_left()) return;
   g->message = PF::tostring(id) + "," + PF::tostring(piece);
   DialogPhotoPiece::make(game, 998, nullptr);
 }
 
 void DialogFinish::of_show_sale_if_poor() {
+  if (is_page_left()) return;
   if (g->player != nullptr && g->player->coins < 900) DialogBuyCoins::of_show_sale_dialog(game, nullptr, 0.1f);
 }

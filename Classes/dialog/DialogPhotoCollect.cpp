@@ -378,8 +378,7 @@ void DialogPhotoCollect::of_remove_self() {
   if (removed) return;
   removed = true;
   closing = true;
-  retain();
-  autorelease();
-  removeFromParentAndCleanup(true);
-  g->open_dialogs -= 1;
+  // No close node: the base's close removes the screen at once, with the
+  // award dialogs opened on it, and counts it down.
+  of_close();
 }

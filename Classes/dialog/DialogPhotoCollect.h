@@ -91,8 +91,12 @@ class DialogPhotoCollect : public DialogBase, public DialogListener {
 
   // Particles in the air; each landing pays its own box.
   int32_t flights = 0;
+  // The placed-piece counts the particles in the air carry to their boxes.
+  std::vector<int32_t> flyingPlaced;
   // The last piece is placed and the big award is not made yet.
   bool finalAwardPending = false;
+  // Dropped with its screen before its awards were made: they are granted.
+  void of_left_open() override;
   bool closing = false;
   bool removed = false;
 };

@@ -10,6 +10,7 @@
 #include "dialog/DialogPhotoCollectFiles.h"
 #include "manager/CandyManager.h"
 #include "manager/CandyTask/PhotoTask.h"
+#include "manager/PlayerData.h"
 
 using namespace engine;
 using namespace photo_files;
@@ -199,6 +200,7 @@ void DialogPhotoCollect::of_work_after_piece_status_turn_to_ok(int32_t id, const
   }
   busy = true;
   flights += 1;
+  flyingPlaced.push_back(placed);
   g->play_sound("ttllxx_sfx/sound_create.mp3");
 
   Node* goal = of_bottom_child(boxName(placed <= 3 ? 0 : placed <= 9 ? 1 : 2));
@@ -218,6 +220,8 @@ void DialogPhotoCollect::of_work_after_piece_status_turn_to_ok(int32_t id, const
   particle->runAction(Sequence::create(BezierTo::create(0.6f, path), DelayTime::create(0.3f),
                                        FadeOut::create(0.2f), CallFunc::create([this, id, placed] {
                                          flights -= 1;
+                                         auto it = std::find(flyingPlaced.begin(), flyingPlaced.end(), placed);
+                                         if (it != flyingPlaced.end()) flyingPlaced.erase(it);
                                          check_need_award_box(id, placed);
                                          of_clear_busy();
                                        }),
@@ -283,6 +287,28 @@ void DialogPhotoCollect::of_callback_all_pieces_ok(int32_t id) {
   of_show_introduction(of_single_photo(), id);
   of_make_award(kAwards[2]);
   finalAwardPending = false;
+}
+
+void DialogPhotoCollect::of_left_open() {
+  // The boxes the pieces in the air were on their way to, and the photo's
+  // own award while it fades in: nothing else records them.
+  std::vector<const char*> owed;
+  for (int32_t placed : flyingPlaced) {
+    if (placed == 3) owed.push_back(kAwards[0]);
+    else if (placed == 9) owed.push_back(kAwards[1]);
+    else if (placed == kPieceCount) owed.push_back(kAwards[2]);
+  }
+  if (finalAwardPending && std::find(flyingPlaced.begin(), flyingPlaced.end(), kPieceCount) == flyingPlaced.end())
+    owed.push_back(kAwards[2]);
+  flyingPlaced.clear();
+  finalAwardPending = false;
+  for (const char* award : owed) {
+    std::string items = award;
+    const std::string box = "NEED_BOX_TOUCH:";
+    if (items.rfind(box, 0) == 0) items = items.substr(box.size());
+    log("DialogPhotoCollect: closed before its award %s was shown; granted", items.c_str());
+    if (g->player != nullptr) g->player->of_award_by_string(items);
+  }
 }
 
 void DialogPhotoCollect::of_make_award(const char* award) {

@@ -30,6 +30,8 @@ class DialogPhotoPiece : public DialogBase, public DialogListener {
   static constexpr const char* kNoticeName = "csbnode_dialog_photo_get_piece";
 
  private:
+  // A notice over the page, not a question: what lies under it stays live.
+  bool is_modal() const override { return false; }
   void of_draw_piece(engine::Node* holder, int32_t id, int32_t index);
   void of_end_display();
 };

@@ -51,4 +51,11 @@ class DialogRankResult : public DialogBase, public DialogListener {
   // Every row, the player's included, in display order.
   std::vector<engine::Node*> rows;
   float inner_height = 0.0f;
+
+ private:
+  // Without its page the dialog takes the road its way-out button takes.
+  void of_way_out() override {
+    if (listener != nullptr) on_close();
+    else of_close();
+  }
 };

@@ -11,4 +11,10 @@ class DialogRankStart : public DialogBase {
 
   void of_init_ui() override;
   void on_continue();
+
+ private:
+  // Without its page the dialog takes the road its way-out button takes.
+  void of_way_out() override {
+    on_continue();
+  }
 };

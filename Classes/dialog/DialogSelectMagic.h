@@ -43,4 +43,11 @@ class DialogSelectMagic : public DialogBase, public DialogListener {
   // a second poll, must not start the level again.
   bool answered = false;
   bool video_waiting = false;
+
+ private:
+  // Without its page the dialog takes the road its way-out button takes.
+  void of_way_out() override {
+    if (listener != nullptr) on_close();
+    else of_close();
+  }
 };

@@ -39,4 +39,10 @@ class DialogSevenDay : public DialogBase, public DialogListener {
   int64_t day_index = 0;
   bool collected = false;
   bool finished = false;
+
+ private:
+  // Without its page the dialog takes the road its way-out button takes.
+  void of_way_out() override {
+    on_collect();
+  }
 };

@@ -99,8 +99,9 @@ void DialogTiger::of_refresh() {
 }
 
 void DialogTiger::on_close() {
-  // A turning wheel has been paid for: leaving now would drop its prize.
-  if (closed_ || spinning) return;
+  // A turning wheel, or a video out for a spin, has been paid for: leaving
+  // now would drop its prize.
+  if (closed_ || spinning || waiting_video) return;
   closed_ = true;
   g->play_sound("ttllxx_sfx/sound_button_clicked.mp3");
   of_close();

@@ -54,4 +54,10 @@ class DialogTiger : public DialogBase {
   void of_spin_end(int32_t index);
   void of_refresh();
   bool closed_ = false;
+
+ private:
+  // Without its page the dialog takes the road its way-out button takes.
+  void of_way_out() override {
+    on_close();
+  }
 };

@@ -50,6 +50,9 @@ void use_life_and_end_treasure_run() {
 
 void LayerGame::doDialogAction(DialogBase* from, DialogAction action) {
   if (from != nullptr) from->of_close();
+  // A scene on its way out takes no further result: a late one would spend a
+  // life or start a level a second time.
+  if (closing != 0) return;
   switch (action) {
     case DialogAction::start_level:
       of_show_level_start();

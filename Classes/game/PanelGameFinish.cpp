@@ -68,6 +68,10 @@ void PanelGame::do_finish_succ() {
     return;
   }
 
+  // Once the level has ended (tap to continue ends it early) no further pass
+  // may turn moves into specials or set off the ones left: their coins would
+  // land after the finish dialog has paid the level.
+  if (finishDone != 0) return;
   if (tapped_to_continue(layerGame)) {
     if (PanelUp* up = panel_up(layerGame)) up->of_show_coin_award();
   }

@@ -63,9 +63,10 @@ bool LayerMenu::init() {
   setName("layer_menu_current");
 
   root = PUI::of_create_dialog(this, kHomePageFile, 1, g->ui_scale, 50);
-  // Without its page there is nothing to show or tap.
-  if (root == nullptr) return false;
-  g->of_set_ui_by_country(root);
+  // Without its page there is nothing to tap: the loading still runs, then
+  // the game goes on by itself as if play had been pressed.
+  if (root == nullptr) log("LayerMenu: cannot open %s; going on without the home page", kHomePageFile);
+  else g->of_set_ui_by_country(root);
 
   PUI::of_bind_click(root, "button_policy_match", [this] { on_policy(); });
 
@@ -146,7 +147,9 @@ void LayerMenu::init_post() {
   PUI::of_run_after(this, 3.0f, [this] { of_server_sync(); });
   PUI::of_run_after(this, 6.0f, [this] { of_server_sync(); });
 
-  if (root != nullptr) {
+  if (root == nullptr) {
+    PUI::of_run_after(this, 0.0f, [this] { on_play(); });
+  } else {
     PUI::of_find_by_name_set_visible(root, "sprite_loading_frame", false);
     PUI::of_find_by_name_set_visible(root, "button_play", true);
     PUI::of_bind_click(root, "button_play", [this] { on_play(); });
@@ -202,12 +205,17 @@ void LayerMenu::on_play_do() {
     // empty: the page stays, ready for another try.
     if (g->of_start(0) != 1) {
       log("LayerMenu: the first level did not start");
-      if (root != nullptr) PUI::of_find_by_name_set_enable(root, "button_play", true);
-      return;
+      if (root != nullptr) {
+        PUI::of_find_by_name_set_enable(root, "button_play", true);
+        return;
+      }
+      // No page to try again from: the map is the way on.
+      scene = LayerStageMap::createScene();
+    } else {
+      g->of_remove_all_unsed_texture2d(this);
+      root = nullptr;
+      scene = LayerGame::createScene();
     }
-    g->of_remove_all_unsed_texture2d(this);
-    root = nullptr;
-    scene = LayerGame::createScene();
   }
   Director::getInstance()->replaceScene(scene);
   g->play_sound(kClick);

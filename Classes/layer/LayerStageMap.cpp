@@ -44,14 +44,8 @@ bool is_boss(int64_t number) {
   return g->level_list->bossList.find("," + PF::tostring(number) + ",") != std::string::npos;
 }
 
-// A dialog (the information bar aside) anywhere below the node.
-bool holds_dialog(Node* node) {
-  for (Node* child : node->getChildren()) {
-    if (dynamic_cast<DialogBase*>(child) != nullptr && dynamic_cast<PanelPubInfo*>(child) == nullptr) return true;
-    if (holds_dialog(child)) return true;
-  }
-  return false;
-}
+// An open dialog anywhere on the map (the information bar is not one).
+bool holds_dialog(Node* node) { return DialogBase::of_count_open(node) > 0; }
 
 std::string gift_name(int32_t index) { return "sp_gift_" + PF::tostring(index); }
 
@@ -407,7 +401,11 @@ void LayerStageMap::of_after_enter() {
   if (g->music_on) Audio::getInstance()->playBackgroundMusic(kMenuMusic, true);
 }
 
-void LayerStageMap::of_show_sale() { DialogBuyCoins::of_show_sale_dialog(this, nullptr, 0.6f); }
+void LayerStageMap::of_show_sale() {
+  // An offer over an open dialog would take the player's next press from it.
+  if (holds_dialog(this)) return;
+  DialogBuyCoins::of_show_sale_dialog(this, nullptr, 0.6f);
+}
 
 void LayerStageMap::on_button(int32_t index) {
   if (busy) return;
@@ -437,7 +435,9 @@ void LayerStageMap::doDialogAction(DialogBase* from, DialogAction action) {
 
 void LayerStageMap::onKey(int keyCode, Event*) {
   if (keyCode != EventKeyboard::KEY_BACK && keyCode != EventKeyboard::KEY_BACKSPACE) return;
-  if (g->open_dialogs > 0) return;
+  // The map's own dialogs decide, not the global count: a count left raised
+  // elsewhere must not keep the player from ever leaving.
+  if (holds_dialog(this)) return;
   PFJava::of_call_static_void("of_exit");
 }
 

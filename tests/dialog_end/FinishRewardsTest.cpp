@@ -21,16 +21,10 @@ using Rewards = FinishWorld;
 
 class StarBox : public FinishWorld {
  protected:
-  // The sample's star tiers end at 3, 6, 10, 15...: with the first two
-  // claimed the current tier runs from 7 to 10.
   void SetUp() override {
     FinishWorld::SetUp();
-    g->achieve_task->of_load_all(g->game_level);
-    g->achieve_task->list_star[0]->claimed = true;
-    g->achieve_task->list_star[1]->claimed = true;
-    g->achieve_task->of_save();
+    claimFirstTwoStarTiers();
   }
-  static void wins(int64_t count) { PF::write_string(AchieveTask::kFirstWinKey, PF::tostring(count)); }
   std::string box() const {
     engine::Node* node = find(page(), "node_award_box");
     if (node == nullptr) return "<none>";

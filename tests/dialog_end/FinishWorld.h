@@ -11,6 +11,8 @@
 #include "dialog_end/EndWorld.h"
 #include "game/LayerGame.h"
 #include "game/PanelUp.h"
+#include "manager/AchieveItem.h"
+#include "manager/AchieveTask.h"
 
 namespace endtest {
 
@@ -66,6 +68,15 @@ class FinishWorld : public EndWorld {
   engine::Node* page() const { return game->finish != nullptr ? game->finish->page : nullptr; }
   std::string counter() const { return text(game, "label_coin_count_pub"); }
   std::string award() const { return text(page(), "label_coin_award"); }
+  // The sample's star tiers end at 3, 6, 10, 15...: with the first two
+  // claimed the current tier runs from 7 to 10.
+  static void claimFirstTwoStarTiers() {
+    g->achieve_task->of_load_all(g->game_level);
+    for (size_t i = 0; i < g->achieve_task->list_star.size(); ++i) g->achieve_task->list_star[i]->claimed = i < 2;
+    g->achieve_task->of_save();
+  }
+  // The first-pass win counter the star box counts.
+  static void wins(int64_t count) { PF::write_string(AchieveTask::kFirstWinKey, PF::tostring(count)); }
   static int64_t savedCoins() {
     PlayerData saved;
     saved.of_load();

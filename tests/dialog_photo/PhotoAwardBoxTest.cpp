@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "PhotoWorld.h"
+#include "manager/MagicItem.h"
+#include "manager/PlayerData.h"
 
 namespace {
 
@@ -138,12 +140,30 @@ TEST_F(PhotoAwards, CloseWaitsForEveryAwardOnItsWay) {
   EXPECT_EQ(g->open_dialogs, 2);  // the screen and its award
   expectOneAward(dialog, kBox0);
   EXPECT_FALSE(dialog->is_award_pending());
-  // Once the award is made the screen closes as usual.
-  const int32_t open = g->open_dialogs;
+  // Once the award is made the screen closes as usual, and the award shown
+  // on it goes with it.
   dialog->on_close();
   frames(31);
   EXPECT_FALSE(onLayer(dialog));
-  EXPECT_EQ(g->open_dialogs, open - 1);
+  EXPECT_EQ(g->open_dialogs, 0);
+}
+
+// The screen dropped with its parent while the third piece is in the air:
+// the box it was flying to is granted all the same, once.
+TEST_F(PhotoAwards, AScreenDroppedWithAnAwardOnItsWayStillGrantsIt) {
+  setProgress({{1, states(2, 3)}});
+  DialogPhotoCollect* dialog = open();
+  const int64_t line = g->player->of_get_magic("beforelineline")->count;
+  const int64_t same = g->player->of_get_magic("beforesame")->count;
+  place(dialog, 2);
+  frames(20);
+  ASSERT_TRUE(dialog->is_award_pending());
+  layer->removeAllChildrenWithCleanup(true);
+  EXPECT_EQ(g->open_dialogs, 0);
+  EXPECT_EQ(g->player->of_get_magic("beforelineline")->count, line + 1);
+  EXPECT_EQ(g->player->of_get_magic("beforesame")->count, same + 1);
+  frames(kFlightFrames * 2);
+  EXPECT_EQ(g->player->of_get_magic("beforelineline")->count, line + 1);
 }
 
 TEST_F(PhotoAwards, CloseWaitsForTheSixteenPieceAward) {

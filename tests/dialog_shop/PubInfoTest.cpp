@@ -232,7 +232,13 @@ TEST_F(PubInfo, DiscountPageByMoneySpent) {
 TEST_F(PubInfo, OtherButtonsOpenTheirDialogs) {
   PanelPubInfo* bar = open();
   ASSERT_TRUE(tap(bar, "button_add_life_pub"));
-  EXPECT_EQ(children<DialogBuyLife>(layer).size(), 1u);
+  auto lifeShops = children<DialogBuyLife>(layer);
+  ASSERT_EQ(lifeShops.size(), 1u);
+  // The shop is modal: the bar answers again once it is closed.
+  seconds(1.5);
+  ASSERT_TRUE(tap(lifeShops[0], "button_close"));
+  seconds(1.5);
+  EXPECT_TRUE(children<DialogBuyLife>(layer).empty());
 
   ASSERT_TRUE(tap(bar, "button_spin"));
   auto wheels = children<DialogTiger>(bar);

@@ -41,6 +41,24 @@ TEST_F(TigerClose, CloseWhileTheWheelTurnsIsIgnoredAndThePrizeStillComes) {
   wheel->release();
 }
 
+TEST_F(TigerClose, CloseWhileTheSpinsVideoIsOutIsIgnoredAndTheSpinStillComes) {
+  shoptest::host::setLong("of_vedio_can_play", 1);
+  shoptest::host::setMissing("of_vedio_play");  // never answered: watched after 30 s
+  player->spin_time = now();
+  DialogTiger* wheel = DialogTiger::make(layer, 999, &listener);
+  ASSERT_NE(wheel, nullptr);
+  frames(61);
+  ASSERT_TRUE(tap(wheel, "button_spin_video"));
+  ASSERT_TRUE(wheel->waiting_video);
+  tap(wheel, "button_close");
+  wheel->on_close();
+  EXPECT_TRUE(wheel->is_open());
+  seconds(30.2);
+  EXPECT_TRUE(wheel->spinning);
+  seconds(DialogTiger::kSpinSeconds);
+  EXPECT_EQ(children<DialogAwardShow>(wheel).size(), 1u);
+}
+
 }  // namespace
 
 namespace {

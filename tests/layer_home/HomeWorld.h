@@ -52,6 +52,18 @@ class HomeWorld : public startuptest::StartupWorld {
   }
   static bool tap(engine::Node* root, const std::string& name) { return engine::test::tapNode(find(root, name)); }
 
+  // Runs a new map and lets it build (0.02 s after it enters); null when it
+  // has no map layer.
+  static LayerStageMap* openMap() {
+    engine::Scene* scene = LayerStageMap::createScene();
+    run(scene);
+    if (running() != scene) frames(1);
+    auto* map = dynamic_cast<LayerStageMap*>(scene->getChildByName("layer_long_map_current"));
+    if (map == nullptr) return nullptr;
+    while (map->panel == nullptr && now() < candytest::kEpoch + 60) frames(1);
+    return map;
+  }
+
   static size_t calls(const std::string& method) { return host::callsOf(method).size(); }
   // How many analytics lines sent to the host hold `text`.
   static size_t tracked(const std::string& text) {

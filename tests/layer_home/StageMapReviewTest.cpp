@@ -16,12 +16,7 @@ class StageMapReview : public HomeWorld {
     PUI::of_add_cache("pic/map/map_level_buttons");
   }
   LayerStageMap* open() {
-    engine::Scene* scene = LayerStageMap::createScene();
-    run(scene);
-    if (running() != scene) frames(1);
-    map = dynamic_cast<LayerStageMap*>(scene->getChildByName("layer_long_map_current"));
-    if (map == nullptr) return nullptr;
-    while (map->panel == nullptr && now() < candytest::kEpoch + 60) frames(1);
+    map = openMap();
     return map;
   }
   engine::MenuItem* button(int index) const { return map->buttons.at(static_cast<size_t>(index)); }

@@ -14,6 +14,7 @@
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/GLView.h"
+#include "engine/TestHooks.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
@@ -234,13 +235,22 @@ TEST_F(StartUp, CountersOfTheRunStartAtZero) {
   EXPECT_EQ(g->pause_count, 0);
 }
 
-TEST_F(StartUp, HomePageFailsWithoutItsSceneFile) {
+// Without its page there is nothing to press: the home page still loads,
+// then goes on by itself.
+TEST_F(StartUp, HomePageWithoutItsSceneFileStillGoesOn) {
   engine::FileUtils::getInstance()->setSearchPaths({assets_});
   engine::FileUtils::getInstance()->purgeCachedEntries();
   engine::Scene* scene = LayerMenu::createScene();
   ASSERT_NE(scene, nullptr);
-  EXPECT_EQ(scene->getChildByName("layer_menu_current"), nullptr);
-  EXPECT_EQ(scene->getChildrenCount(), 0u);
+  EXPECT_NE(scene->getChildByName("layer_menu_current"), nullptr);
+  engine::Director::getInstance()->runWithScene(scene);
+  for (int i = 0; i < 60 * 30 && engine::Director::getInstance()->getRunningScene() == scene; ++i)
+    engine::test::frame();
+  engine::Scene* now = engine::Director::getInstance()->getRunningScene();
+  ASSERT_NE(now, nullptr);
+  EXPECT_NE(now, scene);
+  EXPECT_TRUE(now->getChildByName("layer_long_map_current") != nullptr ||
+              now->getChildByName("layer_game_current") != nullptr);
 }
 
 // ---- the settings step of the level map ----------------------------------

@@ -126,11 +126,11 @@ TEST_F(Dialogs, CloseReplaysFromCloseStartThenRemoves) {
   EXPECT_EQ(listener.got, std::vector<DialogAction>{DialogAction::cancel_start});
 }
 
-TEST_F(Dialogs, SecondCloseCountsAgainAndNextOpenResets) {
+TEST_F(Dialogs, SecondCloseCountsOnce) {
   TestDialog* dialog = TestDialog::make(layer, 0, nullptr);
   dialog->of_close();
   dialog->of_close();
-  EXPECT_EQ(g->open_dialogs, -1);
+  EXPECT_EQ(g->open_dialogs, 0);
   frames(60);
   EXPECT_FALSE(onLayer(dialog));
   TestDialog::make(layer, 0, nullptr);

@@ -61,6 +61,10 @@ void DialogPause::of_show_switches() {
 }
 
 void DialogPause::send(DialogAction action) {
+  // One answer per pause: a second press in the same frame would cost a
+  // second life on the way out.
+  if (answered) return;
+  answered = true;
   if (listener != nullptr) listener->doDialogAction(this, action);
 }
 

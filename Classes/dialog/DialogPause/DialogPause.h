@@ -35,6 +35,7 @@ class DialogPause : public DialogBase, public DialogListener {
 
   static constexpr const char* kPageName = "csbnode_dialog_pause";
 
+  bool answered = false;  // a result has been sent
   std::string asked;
   engine::ui::Button* buttonMusic = nullptr;
   engine::ui::Button* buttonMusic2 = nullptr;
@@ -45,4 +46,10 @@ class DialogPause : public DialogBase, public DialogListener {
   friend class DialogBase;
   DialogPause() = default;
   void send(DialogAction action);
+
+ private:
+  // Without its page the dialog takes the road its way-out button takes.
+  void of_way_out() override {
+    on_resume();
+  }
 };
