@@ -5,7 +5,7 @@
 // play scene to its result.
 //
 //   candy [--levels K | --level N | --play N] [--seed N] [--writable DIR | --temp-writable]
-//         [--assets DIR] [--verbose]
+//         [--assets DIR] [--verbose] [--pictures DIR] [--capture-walk]
 #include <jni.h>
 
 #include <unistd.h>
@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "GameDriver.h"
 #include "LevelReport.h"
 #include "PlayDriver.h"
+#include "ScenePictures.h"
 #include "base/AppDelegate.h"
 #include "board/LevelList.h"
 #include "engine/Application.h"
@@ -47,6 +49,8 @@ struct Options {
   std::string assets = CANDY_ASSETS;
   std::string writable;
   bool tempWritable = false;
+  std::string pictures;  // folder of the play scene's pictures ("" for none)
+  bool captureWalk = false;
 };
 
 void usage(std::FILE* to) {
@@ -64,6 +68,10 @@ void usage(std::FILE* to) {
                "  --assets DIR     the asset pack (default the sample pack)\n"
                "  --verbose        the game's log on stderr too (it always goes to candy.log in the\n"
                "                   writable folder)\n"
+               "  --pictures DIR   save what the play scene shows at the start and end of each level\n"
+               "                   as PNG files in DIR\n"
+               "  --capture-walk   picture every level of the pack with the level tools' screen walk\n"
+               "                   (builds with the tools only)\n"
                "  --help           this text\n");
 }
 
@@ -122,6 +130,10 @@ bool parse(int argc, char** argv, Options& o) {
       o.tempWritable = true;
     } else if (a == "--assets") {
       if (!value(o.assets)) return false;
+    } else if (a == "--pictures") {
+      if (!value(o.pictures)) return false;
+    } else if (a == "--capture-walk") {
+      o.captureWalk = true;
     } else {
       std::fprintf(stderr, "candy: unknown option \"%s\"\n", a.c_str());
       return false;
@@ -267,6 +279,11 @@ int main(int argc, char** argv) {
 
   engine::Director* director = engine::Director::getInstance();
   if (status == 0) log.follow(director);
+  std::unique_ptr<desktop::ScenePictures> pictures;
+  if (status == 0 && !options.pictures.empty()) {
+    pictures = std::make_unique<desktop::ScenePictures>(options.pictures, stdout);
+    pictures->follow(director);
+  }
   if (status == 0) {
     director->mainLoop(1.0f / 60.0f);
     engine::Scene* scene = director->getRunningScene();
@@ -283,7 +300,9 @@ int main(int argc, char** argv) {
   // The game seeded its draws from the clock at start-up; a given seed replaces it.
   if (status == 0 && options.seeded) std::srand(options.seed);
 
-  if (status == 0 && options.play > 0) {
+  if (status == 0 && options.captureWalk) {
+    status = desktop::runCaptureWalk(stdout);
+  } else if (status == 0 && options.play > 0) {
     status = desktop::playLevel(options.play, stdout);
   } else if (status == 0 && options.level > 0) {
     if (g->of_start(static_cast<int32_t>(options.level - 1)) != 1) {
