@@ -122,7 +122,13 @@ cairo_matrix_t localMatrix(const Node* n) {
   return m;
 }
 
-bool invertible(const cairo_matrix_t& m) { return std::fabs(m.xx * m.yy - m.xy * m.yx) > 1e-12; }
+// A matrix cairo accepts: a singular or non-finite one would stop every
+// later drawing of the canvas.
+bool invertible(const cairo_matrix_t& m) {
+  for (double v : {m.xx, m.xy, m.yx, m.yy, m.x0, m.y0})
+    if (!std::isfinite(v)) return false;
+  return std::fabs(m.xx * m.yy - m.xy * m.yx) > 1e-12;
+}
 
 class Painter {
  public:

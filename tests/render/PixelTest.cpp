@@ -374,6 +374,14 @@ TEST_F(Pixels, NinePartPictureKeepsItsCornersWhenStretched) {
   }
 }
 
+TEST_F(Pixels, RenderTextureShownInTheSceneIsUpright) {
+  RenderTexture* inner = paint(quad(4, 4), 8, 8);
+  inner->setPosition(20, 30);  // its sprite is centred on the canvas node's origin
+  RenderTexture* canvas = paint(inner);
+  for (const Seen& s : {Seen{17, 32, kRed}, Seen{22, 32, kGreen}, Seen{17, 27, kBlue}, Seen{22, 27, kYellow}})
+    EXPECT_TRUE(near(canvas->readPixel(s.x, s.y), s.color)) << "at " << s.x << "," << s.y;
+}
+
 // ---- files -----------------------------------------------------------------------
 
 TEST_F(Pixels, SaveWritesAnUprightPngUnderTheWritableFolderOnly) {
