@@ -205,37 +205,28 @@ class Painter {
   // counts; below it only pixels whose alpha is above the threshold.
   void paintStencil(Node* stencil, const cairo_matrix_t& m, float threshold, cairo_surface_t* mask) {
     const bool whole = threshold >= 1.0f;
-    cairo_surface_t* shape = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
     {
-      Painter stencilPainter(shape, width_, height_, whole);
+      Painter stencilPainter(mask, width_, height_, whole);
       stencilPainter.visit(stencil, m, Tint{});
     }
-    cairo_surface_flush(shape);
-    cairo_surface_flush(mask);
-    const unsigned char* src = cairo_image_surface_get_data(shape);
-    unsigned char* dst = cairo_image_surface_get_data(mask);
-    const int srcStride = cairo_image_surface_get_stride(shape);
-    const int dstStride = cairo_image_surface_get_stride(mask);
-    const auto cut = static_cast<uint32_t>(std::clamp(threshold, 0.0f, 1.0f) * 255.0f);
-    for (int y = 0; y < height_; ++y) {
-      const auto* row = reinterpret_cast<const uint32_t*>(src + y * srcStride);
-      unsigned char* out = dst + y * dstStride;
-      for (int x = 0; x < width_; ++x) {
-        const uint32_t alpha = row[x] >> 24;
-        out[x] = whole ? static_cast<unsigned char>(alpha) : alpha > cut ? 255 : 0;
-      }
-    }
-    cairo_surface_mark_dirty(mask);
-    cairo_surface_destroy(shape);
-  }
-
-  void invertMask(cairo_surface_t* mask) const {
+    if (whole) return;
     cairo_surface_flush(mask);
     unsigned char* data = cairo_image_surface_get_data(mask);
     const int stride = cairo_image_surface_get_stride(mask);
-    for (int y = 0; y < height_; ++y)
-      for (int x = 0; x < width_; ++x) data[y * stride + x] = static_cast<unsigned char>(255 - data[y * stride + x]);
+    const auto cut = static_cast<unsigned>(std::clamp(threshold, 0.0f, 1.0f) * 255.0f);
+    for (int y = 0; y < height_; ++y) {
+      unsigned char* row = data + y * stride;
+      for (int x = 0; x < width_; ++x) row[x] = row[x] > cut ? 255 : 0;
+    }
     cairo_surface_mark_dirty(mask);
+  }
+
+  static void invertMask(cairo_surface_t* mask) {
+    cairo_t* cr = cairo_create(mask);
+    cairo_set_operator(cr, CAIRO_OPERATOR_XOR);  // opaque over alpha a leaves 1 - a
+    cairo_set_source_rgba(cr, 0, 0, 0, 1);
+    cairo_paint(cr);
+    cairo_destroy(cr);
   }
 
   // ---- each kind's picture ----------------------------------------------
@@ -442,12 +433,12 @@ class Painter {
 
   void drawLayoutBackground(ui::Layout* layout, const cairo_matrix_t& m, const Tint& t) {
     const Size box = layout->getContentSize();
-    if (layout->getBackGroundColorType() != ui::Layout::BackGroundColorType::NONE && !solid_) {
+    if (layout->getBackGroundColorType() != ui::Layout::BackGroundColorType::NONE) {
       const Tint fill = t.times(layout->getBackGroundColor(), layout->getBackGroundColorOpacity());
       cairo_save(cr_);
       cairo_set_matrix(cr_, &m);
       cairo_rectangle(cr_, 0, 0, box.width, box.height);
-      cairo_set_source_rgba(cr_, fill.r, fill.g, fill.b, fill.a);
+      cairo_set_source_rgba(cr_, fill.r, fill.g, fill.b, solid_ ? 1.0 : fill.a);
       cairo_fill(cr_);
       cairo_restore(cr_);
     }

@@ -163,9 +163,6 @@ TEST_F(Capture, EverySampleLevelIsDrawnWithItsCandiesInPlace) {
     // level starts, set aside too.
     for (engine::Node* child : layer->getChildren())
       if (child->getName() != "panel_up_node_gaming") child->setVisible(false);
-    canvas->beginWithClear(0, 0, 0, 0);
-    canvas->draw(engine::Director::getInstance()->getRunningScene());
-    canvas->end();
     PUI::of_find_by_name_set_visible(layer, "panel_game", true);
     canvas->beginWithClear(0, 0, 0, 0);
     canvas->draw(engine::Director::getInstance()->getRunningScene());
