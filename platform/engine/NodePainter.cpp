@@ -135,7 +135,11 @@ class Painter {
   // `solid`: pictures draw as opaque quads (a stencil's shape without its
   // alpha test).
   Painter(cairo_surface_t* target, int width, int height, bool solid)
-      : cr_(cairo_create(target)), width_(width), height_(height), solid_(solid) {}
+      : cr_(cairo_create(target)),
+        target_(cairo_image_surface_get_data(target)),
+        width_(width),
+        height_(height),
+        solid_(solid) {}
   ~Painter() {
     cairo_destroy(cr_);
     for (auto& [key, surface] : surfaces_) cairo_surface_destroy(surface);
@@ -345,6 +349,8 @@ class Painter {
     Texture2D* texture = p.texture;
     const int tw = texture->getPixelsWide(), th = texture->getPixelsHigh();
     if (tw <= 0 || th <= 0 || texture->getPremultipliedPixels().size() < static_cast<size_t>(tw) * th) return nullptr;
+    // A canvas does not draw its own picture into itself.
+    if (static_cast<const void*>(texture->getPremultipliedPixels().data()) == target_) return nullptr;
     const auto red = static_cast<int>(std::lround(std::clamp(t.r, 0.0f, 1.0f) * 255));
     const auto green = static_cast<int>(std::lround(std::clamp(t.g, 0.0f, 1.0f) * 255));
     const auto blue = static_cast<int>(std::lround(std::clamp(t.b, 0.0f, 1.0f) * 255));
@@ -667,6 +673,7 @@ class Painter {
   using Key = std::tuple<Texture2D*, int, int, int, int, int>;
 
   cairo_t* cr_;
+  const void* target_;  // the pixels drawn into
   int width_;
   int height_;
   bool solid_;

@@ -382,6 +382,16 @@ TEST_F(Pixels, RenderTextureShownInTheSceneIsUpright) {
     EXPECT_TRUE(near(canvas->readPixel(s.x, s.y), s.color)) << "at " << s.x << "," << s.y;
 }
 
+TEST_F(Pixels, CanvasDrawnIntoItselfKeepsWhatItHas) {
+  RenderTexture* canvas = paint(quad(4, 4), 8, 8);
+  canvas->setPosition(4, 4);
+  canvas->begin();
+  canvas->draw(canvas);
+  canvas->end();
+  for (const Seen& s : {Seen{1, 6, kRed}, Seen{6, 6, kGreen}, Seen{1, 1, kBlue}, Seen{6, 1, kYellow}})
+    EXPECT_TRUE(near(canvas->readPixel(s.x, s.y), s.color)) << "at " << s.x << "," << s.y;
+}
+
 // ---- files -----------------------------------------------------------------------
 
 TEST_F(Pixels, SaveWritesAnUprightPngUnderTheWritableFolderOnly) {
