@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build's Debian packages when any is missing.
 set -euo pipefail
-pkgs=(cmake make g++ clang libclang-rt-dev rapidjson-dev libpugixml-dev libpng-dev libgtest-dev libbenchmark-dev libtsan2)
+pkgs=(cmake make g++ clang libclang-rt-dev rapidjson-dev libpugixml-dev libpng-dev libcairo2-dev pkgconf libgtest-dev libbenchmark-dev libtsan2)
 command -v javac >/dev/null 2>&1 || pkgs+=(default-jdk-headless)
 missing=()
 for p in "${pkgs[@]}"; do

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/PF.h"
 #include "base/PUI.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
@@ -133,17 +134,16 @@ void LayerGame::of_capture_level_begin() {
   of_run_later(0.5f, &LayerGame::of_capture_level_save);
 }
 
-// The stand-in engine keeps no pictures and no scene stack: the capture is
-// drawn and its file name logged, and the end leaves the scene running.
 void LayerGame::of_capture_level_save() {
   const Size visible = g->visible_size;
+  const std::string file = "screen_shot/level_" + g->model + "_" + PF::tostring(g->game_level) + ".png";
   if (RenderTexture* texture = RenderTexture::create(static_cast<int>(visible.width), static_cast<int>(visible.height))) {
     texture->begin();
     if (Scene* scene = Director::getInstance()->getRunningScene()) texture->draw(scene);
     texture->end();
-    log("LayerGame: capture screen_shot/level_%s_%lld.png", g->model.c_str(), static_cast<long long>(g->game_level));
+    if (texture->saveToFile(file)) log("LayerGame: capture %s", file.c_str());
   }
   of_run_later(0.5f, &LayerGame::of_capture_level_end);
 }
 
-void LayerGame::of_capture_level_end() {}
+void LayerGame::of_capture_level_end() { Director::getInstance()->popScene(); }

@@ -75,8 +75,9 @@ class LayerMenu : public engine::Layer {
   static std::vector<int> of_new_order(int count);
   void of_export_new_order();
   void of_copy_levels();
-  // Plays level `index` and, 0.3 s later, the next one; static because the
-  // walk replaces the scene this page lives in.
+  // Pushes the play scene of level `index` and captures it; 0.3 s after the
+  // capture has popped it, the next level. Static: it runs on the
+  // scheduler, whatever page is under the play scene.
   static void of_capture_screen(int32_t index);
   // Skeleton data the caller owns (release it), or null.
   static engine::SkeletonData* of_load_spine_buffer_json(const std::string& skeleton, const std::string& atlas);

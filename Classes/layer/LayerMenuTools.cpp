@@ -336,22 +336,45 @@ void LayerMenu::of_copy_levels() {
 
 // ---- screens ---------------------------------------------------------------
 
+namespace {
+
+void schedule_capture(int32_t index, float delay) {
+  Director::getInstance()->getScheduler()->schedule([index](float) { LayerMenu::of_capture_screen(index); }, nullptr,
+                                                    0.0f, 0, delay,
+                                                    "layer_menu_capture_screen_" + PF::tostring(index));
+}
+
+}  // namespace
+
 void LayerMenu::of_capture_screen(int32_t index) {
   // The list is loaded once per walk: loading it again would reset the level
   // number under the scene of the level just started.
   if (index == 0 || g->level_list == nullptr || g->model != kModel) g->of_load_level_list(kModel);
   if (index < 0 || static_cast<size_t>(index) >= g->level_list->entries.size()) return;
-  Director* director = Director::getInstance();
-  // One scene at a time: the walk replaces the scene instead of stacking one
-  // per level, so its timer is the scheduler's, not the page's.
-  if (g->of_start(index) == 1) {
-    if (Scene* scene = LayerGame::createScene()) director->replaceScene(scene);
-  } else {
-    log("LayerMenu: screen walk skips a level that does not start");
-  }
   const int32_t next = index + 1;
-  director->getScheduler()->schedule([next](float) { of_capture_screen(next); }, nullptr, 0.0f, 0, kCaptureDelay,
-                                     "layer_menu_capture_screen_" + PF::tostring(next));
+  Scene* scene = g->of_start(index) == 1 ? LayerGame::createScene() : nullptr;
+  auto* layer = scene != nullptr ? dynamic_cast<LayerGame*>(scene->getChildByName("layer_game_current")) : nullptr;
+  if (layer == nullptr) {
+    log("LayerMenu: screen walk skips a level that does not start");
+    schedule_capture(next, kCaptureDelay);
+    return;
+  }
+  // One level at a time: the picture is named after the manager's level, so
+  // the next level starts only once this scene's capture has popped it.
+  Director::getInstance()->pushScene(scene);
+  layer->of_capture_level_begin();
+  scene->retain();
+  Director::getInstance()->getScheduler()->schedule(
+      [scene, next](float) {
+        if (scene->isRunning() || Director::getInstance()->getNextScene() == scene) return;
+        // Unscheduling drops this callback: keep what it holds first.
+        Scene* done = scene;
+        const int32_t following = next;
+        Director::getInstance()->getScheduler()->unschedule("layer_menu_capture_screen_wait", nullptr);
+        done->release();
+        schedule_capture(following, kCaptureDelay);
+      },
+      nullptr, 0.0f, "layer_menu_capture_screen_wait");
 }
 
 void LayerMenu::of_show_home_map_test() {

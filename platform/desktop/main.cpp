@@ -5,7 +5,7 @@
 // play scene to its result.
 //
 //   candy [--levels K | --level N | --play N] [--seed N] [--writable DIR | --temp-writable]
-//         [--assets DIR] [--verbose | --quiet]
+//         [--assets DIR] [--verbose | --quiet] [--pictures DIR] [--capture-walk]
 #include <jni.h>
 
 #include <cerrno>
@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 
@@ -20,6 +21,7 @@
 #include "LevelReport.h"
 #include "PlayDriver.h"
 #include "RunLog.h"
+#include "ScenePictures.h"
 #include "WritableFolder.h"
 #include "base/AppDelegate.h"
 #include "board/LevelList.h"
@@ -46,6 +48,8 @@ struct Options {
   std::string writable;
   bool writableGiven = false;
   bool tempWritable = false;
+  std::string pictures;  // folder of the play scene's pictures ("" for none)
+  bool captureWalk = false;
 };
 
 void usage(std::FILE* to) {
@@ -65,6 +69,10 @@ void usage(std::FILE* to) {
                "  --verbose        the game's log on stderr too (it always goes to candy.log in the\n"
                "                   writable folder)\n"
                "  --quiet          only the screens reached and the results, no moves\n"
+               "  --pictures DIR   save what the play scene shows at the start and end of each level\n"
+               "                   as PNG files in DIR\n"
+               "  --capture-walk   picture every level of the pack with the level tools' screen walk\n"
+               "                   (builds with the tools only)\n"
                "  --help           this text\n");
 }
 
@@ -136,6 +144,11 @@ int parse(int argc, char** argv, Options& o) {
       o.tempWritable = true;
     } else if (a == "--assets") {
       ok = value(o.assets);
+    } else if (a == "--pictures") {
+      ok = value(o.pictures);
+    } else if (a == "--capture-walk") {
+      ok = choose(mode, a);
+      o.captureWalk = true;
     } else {
       std::fprintf(stderr, "candy: unknown option \"%s\"\n", a.c_str());
       ok = false;
@@ -221,6 +234,11 @@ int main(int argc, char** argv) {
   }
 
   if (status == 0) log.follow(director);
+  std::unique_ptr<desktop::ScenePictures> pictures;
+  if (status == 0 && !options.pictures.empty()) {
+    pictures = std::make_unique<desktop::ScenePictures>(options.pictures, stdout);
+    pictures->follow(director);
+  }
   if (status == 0) {
     director->mainLoop(1.0f / 60.0f);
     engine::Scene* scene = director->getRunningScene();
@@ -241,7 +259,9 @@ int main(int argc, char** argv) {
   if (status == 0 && options.seeded) std::srand(options.seed);
   desktop::setQuiet(options.quiet);
 
-  if (status == 0 && (options.play > 0 || options.level > 0)) {
+  if (status == 0 && options.captureWalk) {
+    status = desktop::runCaptureWalk(stdout);
+  } else if (status == 0 && (options.play > 0 || options.level > 0)) {
     const long level = options.play > 0 ? options.play : options.level;
     if (const std::string why = levelProblem(level); !why.empty()) {
       std::fprintf(stderr, "candy: level %ld could not be started: %s\n", level, why.c_str());

@@ -1,5 +1,5 @@
-// A node of drawn shapes. Nothing is rasterised: every call is recorded as a
-// shape that tests read back.
+// A node of drawn shapes: every call is recorded as a shape that tests read
+// back and a render texture draws.
 #pragma once
 
 #include <vector>

@@ -1,5 +1,5 @@
-// A text node. Nothing is rendered: it keeps the text, font and effects, and
-// an estimated size so that layouts around it behave.
+// A text node: it keeps the text, font and effects, and an estimated size so
+// that layouts around it behave; a render texture draws the text in its box.
 #pragma once
 
 #include <string>

@@ -1,5 +1,6 @@
 // The scene-graph node: hierarchy, transform, display state, actions and
-// timers. Nothing is drawn; every node keeps the state a test can read.
+// timers. Every node keeps the state a test can read; a render texture
+// draws it.
 #pragma once
 
 #include <cstdint>

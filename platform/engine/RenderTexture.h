@@ -1,6 +1,7 @@
-// An off-screen canvas: begin, draw nodes, end. Headless, it keeps the clear
-// colour, how often it was drawn into and the nodes visited, and a sprite of
-// its size that shows the result.
+// An off-screen canvas: begin, draw nodes, end. Its texture holds real
+// pixels (one design point to one pixel, rows bottom first as a GL target
+// keeps them); a sprite of its size shows the result. It also keeps the
+// clear colour, how often it was drawn into and the nodes drawn.
 #pragma once
 
 #include <string>
@@ -24,8 +25,22 @@ class RenderTexture : public Node {
   void beginWithClear(float r, float g, float b, float a);
   void end();
   void clear(float r, float g, float b, float a);
-  // Records a node drawn between begin and end.
+  // Between begin and end: draws the node and its subtree as if it were a
+  // root (its parent's transform left out) over what is there.
   void draw(Node* node);
+
+  // The pixel at column x, row y counted from the bottom (design points),
+  // colour not premultiplied; transparent outside the canvas.
+  Color4B readPixel(int x, int y) const;
+  int getPixelsWide() const;
+  int getPixelsHigh() const;
+
+  // Writes the canvas as a PNG, upright, under the writable folder; missing
+  // folders of the name are made. Refuses an empty or absolute name and any
+  // ".." part. False on any failure (logged).
+  bool saveToFile(const std::string& fileName);
+  // The PNG bytes of the canvas, upright (empty on failure).
+  std::vector<unsigned char> encodePng() const;
 
   Sprite* getSprite() const { return sprite_; }
   const Color4F& getClearColor() const { return clearColor_; }

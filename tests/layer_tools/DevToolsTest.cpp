@@ -14,6 +14,7 @@
 #include "board/Cell.h"
 #include "board/TargetItem.h"
 #include "dialog/DialogAccountReset.h"
+#include "engine/Image.h"
 #include "game/LayerGame.h"
 
 namespace toolstest {
@@ -296,28 +297,44 @@ TEST_F(DevTools, NewOrderWritesRenumberedFilesAndTheTable) {
 
 // ---- screens ----------------------------------------------------------------
 
-TEST_F(DevTools, ScreenWalkReplacesTheSceneForEachLevelEveryThreeTenths) {
+TEST_F(DevTools, ScreenWalkCapturesEachLevelInTurnOverThePageItStartedFrom) {
   modelOf(3);
   auto* director = engine::Director::getInstance();
+  auto picture = [this](int level) { return out("screen_shot/level_001_" + PF::tostring(level) + ".png"); };
+  const double start = now();
   LayerMenu::of_capture_screen(0);
   frames(1);
   EXPECT_EQ(g->game_level, 1);
   EXPECT_NE(layerOf<LayerGame>(running()), nullptr);
-  EXPECT_EQ(director->getSceneStackSize(), 1u);
-  const double start = now();
-  while (g->game_level == 1 && now() < start + 1.0) frames(1);
-  EXPECT_NEAR(now() - start, 0.3, kFrame + 1e-9);
-  while (g->game_level == 2 && now() < start + 2.0) frames(1);
-  EXPECT_NEAR(now() - start, 0.6, 2 * kFrame + 1e-9);
-  frames(2);
-  EXPECT_EQ(g->game_level, 3);
-  EXPECT_NE(layerOf<LayerGame>(running()), nullptr);
-  EXPECT_EQ(director->getSceneStackSize(), 1u);
-  // The walk ends after the last level.
-  engine::Scene* last = running();
+  EXPECT_EQ(director->getSceneStackSize(), 2u);  // the page waits under the level
+  // Each level: its picture 0.5 s after it opens, its scene popped 0.5 s
+  // later, the next level 0.3 s after that.
+  double opened = start;
+  for (int level = 1; level <= 3; ++level) {
+    while (!std::filesystem::exists(picture(level)) && now() < opened + 2.0) frames(1);
+    ASSERT_TRUE(std::filesystem::exists(picture(level))) << level;
+    EXPECT_NEAR(now() - opened, 0.5, 2 * kFrame + 1e-9) << level;
+    EXPECT_FALSE(std::filesystem::exists(picture(level + 1))) << level;
+    const double saved = now();
+    while (running() != scene && now() < saved + 2.0) frames(1);
+    EXPECT_EQ(running(), scene) << level;
+    EXPECT_NEAR(now() - saved, 0.5, 2 * kFrame + 1e-9) << level;
+    if (level == 3) break;
+    const double popped = now();
+    while (g->game_level == level && now() < popped + 2.0) frames(1);
+    EXPECT_EQ(g->game_level, level + 1);
+    EXPECT_NEAR(now() - popped, 0.3, 2 * kFrame + 1e-9) << level;
+    opened = now();
+  }
+  // The walk ends after the last level, back on the page.
   seconds(1.0);
-  EXPECT_EQ(running(), last);
-  EXPECT_EQ(g->game_level, 3);
+  EXPECT_EQ(running(), scene);
+  EXPECT_EQ(director->getSceneStackSize(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(picture(4)));
+  engine::Image image;
+  ASSERT_TRUE(image.initWithImageFile(picture(2)));
+  EXPECT_EQ(image.getWidth(), static_cast<int>(g->visible_size.width));
+  EXPECT_EQ(image.getHeight(), static_cast<int>(g->visible_size.height));
 }
 
 TEST_F(DevTools, ScreenWalkFromBeyondTheLastLevelDoesNothing) {

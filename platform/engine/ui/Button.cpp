@@ -46,10 +46,12 @@ void Button::loadTextureDisabled(const std::string& name, TextureResType type) {
   if (!name.empty()) disabled_.load(name, type);
 }
 
-const std::string& Button::getShownFile() const {
-  if ((!enabled_ || !bright_) && !disabled_.name().empty()) return disabled_.name();
-  if (highlighted_ && !pressed_.name().empty()) return pressed_.name();
-  return normal_.name();
+const std::string& Button::getShownFile() const { return getShownPicture().name(); }
+
+const Widget::Picture& Button::getShownPicture() const {
+  if ((!enabled_ || !bright_) && !disabled_.name().empty()) return disabled_;
+  if (highlighted_ && !pressed_.name().empty()) return pressed_;
+  return normal_;
 }
 
 }  // namespace engine::ui

@@ -26,6 +26,7 @@ class Button : public Widget {
   const std::string& getDisabledFile() const { return disabled_.name(); }
   // The picture the button shows now, by its state.
   const std::string& getShownFile() const;
+  const Picture& getShownPicture() const;
 
   void setTitleText(const std::string& text) { titleText_ = text; }
   const std::string& getTitleText() const { return titleText_; }

@@ -16,6 +16,7 @@ class ImageView : public Widget {
   // A missing picture keeps nothing and is logged.
   void loadTexture(const std::string& name, TextureResType type = TextureResType::LOCAL);
   const std::string& getTextureFile() const { return picture_.name(); }
+  const Picture& getPicture() const { return picture_; }
   TextureResType getTextureResType() const { return picture_.type(); }
   bool isTextureLoaded() const { return picture_.loaded(); }
   void setTextureRect(const Rect& rect) { textureRect_ = rect; }

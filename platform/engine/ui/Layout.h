@@ -28,6 +28,7 @@ class Layout : public Widget {
   uint8_t getBackGroundColorOpacity() const { return backOpacity_; }
   void setBackGroundImage(const std::string& name, TextureResType type = TextureResType::LOCAL);
   const std::string& getBackGroundImageFile() const { return background_.name(); }
+  const Picture& getBackGroundPicture() const { return background_; }
   void removeBackGroundImage() { background_.clear(); }
 
  protected:

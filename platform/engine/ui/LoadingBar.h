@@ -18,6 +18,7 @@ class LoadingBar : public Widget {
 
   void loadTexture(const std::string& name, TextureResType type = TextureResType::LOCAL);
   const std::string& getTextureFile() const { return picture_.name(); }
+  const Picture& getPicture() const { return picture_; }
   // Clamped to 0..100.
   void setPercent(float percent);
   float getPercent() const { return percent_; }

@@ -83,6 +83,9 @@ class Widget : public Node {
     TextureResType type() const { return type_; }
     bool loaded() const { return texture_ != nullptr || frame_ != nullptr; }
     Size size() const;
+    // What is held: a whole texture, or a sprite frame (null when neither).
+    Texture2D* texture() const { return texture_; }
+    SpriteFrame* frame() const { return frame_; }
     // Holds what `other` holds (found or not) under its name.
     void copyFrom(const Picture& other);
 
