@@ -67,8 +67,8 @@ bool PanelGame::do_charge_stone_release() {
       }
       of_run_delayed(2.5f, [this, r, c, tool, colour] { do_clear_charge_screen_end(r, c, tool, colour); });
       of_run_cascade_step(2.8f, [this, r, c] {
-        if (LevelMap* now = g->level_map; now != nullptr && now->is_on_board(r, c)) {
-          Cell* spent = now->cells[r][c];
+        if (LevelMap* board = g->level_map; board != nullptr && board->is_on_board(r, c)) {
+          Cell* spent = board->cells[r][c];
           if (spent->symbol == SYMBOL_STONE && spent->stone == STONE_CHARGE && spent->stone_layers < 1)
             spent->symbol = SYMBOL_EMPTY;
         }

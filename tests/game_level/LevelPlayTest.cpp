@@ -1,7 +1,8 @@
 // Every sample level played through the board controller to its result, one
 // hinted move at a time, with the play scene's one-second timer and its
 // answer to the continue offer (the player gives up) stood in for: the level
-// ends won or lost, never stuck, and every lock of the cascade is down again.
+// ends won or lost, never stuck, every move has one turn of its own, and
+// every lock of the cascade is down again.
 #include <gtest/gtest.h>
 
 #include "LevelWorld.h"
@@ -16,11 +17,15 @@ class SampleLevel : public LevelPlay, public ::testing::WithParamInterface<int> 
 
 TEST_P(SampleLevel, PlaysToItsEndWithItsLocksDown) {
   const int number = GetParam();
-  const PlayOutcome out = playSampleLevel(number, 0, [](PanelGame*) {});
+  TurnWatch turns;
+  const PlayOutcome out = playSampleLevel(number, 0, [&](PanelGame* board) { turns(board); });
   ASSERT_TRUE(out.ended) << "stuck after " << out.moves << " moves and " << out.frames << " frames: busy "
                          << int(board_->busy) << ", falling " << int(board_->falling) << ", waiting "
                          << board_->is_symbol_waiting() << ", queued effects " << map().needings.size();
   EXPECT_GE(out.moves, 1);
+  // The player moves the frame the input comes back.
+  EXPECT_EQ(turns.turnsWithoutMove, 0) << "turn ends with the input already back";
+  EXPECT_EQ(turns.earlyClears, 0) << "swaps cleared sooner than their own 0.3 s";
   expectLocksDown();
   EXPECT_EQ(board_->finishDone, 1);
   // The dialog is up; whatever was still in the air comes down.

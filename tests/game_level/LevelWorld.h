@@ -201,6 +201,42 @@ class LevelWorld : public coretest::CoreWorld {
     return out;
   }
 
+  // What a player meets between moves, watched frame by frame: a turn end
+  // with the input already back (no move made since), and a swap whose
+  // first clear step comes sooner than its own 0.3 s.
+  struct TurnWatch {
+    int turnsWithoutMove = 0;
+    int earlyClears = 0;
+    int frame = 0;
+    int64_t movesUsed = -1;
+    int moveFrame = -1;
+    bool inputWithPlayer = false;
+    int32_t turnAtInput = 0;
+
+    void operator()(const PanelGame* board) {
+      ++frame;
+      if (movesUsed < 0) movesUsed = g->moves_used;
+      if (g->moves_used != movesUsed) {
+        movesUsed = g->moves_used;
+        moveFrame = frame;
+        inputWithPlayer = false;
+      }
+      if (moveFrame >= 0 && g->level_target->clearSteps >= 1) {
+        // 0.3 s is 18 frames; one frame's slack.
+        if (frame - moveFrame < 17) ++earlyClears;
+        moveFrame = -1;
+      }
+      if (inputWithPlayer && board->turnCount != turnAtInput) {
+        ++turnsWithoutMove;
+        turnAtInput = board->turnCount;
+      }
+      if (!inputWithPlayer && board->busy == 0 && board->finished == 0 && board->mayFail == 1) {
+        inputWithPlayer = true;
+        turnAtInput = board->turnCount;
+      }
+    }
+  };
+
   // Every lock and counter of the cascade is down.
   void expectLocksDown() const {
     EXPECT_EQ(board_->animationLock, 0);

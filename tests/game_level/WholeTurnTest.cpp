@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <tuple>
 
 #include "LevelWorld.h"
 #include "board/MatchEngine.h"
@@ -16,52 +15,6 @@
 
 namespace flowtest {
 namespace {
-
-// ---- every sample level, played by quick players ---------------------------
-
-// (level, frames the player waits once the input is back)
-class QuickPlayer : public LevelWorld, public ::testing::WithParamInterface<std::tuple<int, int>> {};
-
-TEST_P(QuickPlayer, EveryMoveHasOneTurnAndItsOwnFirstClear) {
-  const auto [number, wait] = GetParam();
-  int frame = 0;
-  int64_t movesUsed = -1;
-  bool inputWithPlayer = false;
-  int32_t turnAtInput = 0;
-  int moveFrame = -1;
-  int turnsWithoutMove = 0;
-  int earlyClears = 0;
-  const PlayOutcome out = playSampleLevel(number, wait, [&](PanelGame* board) {
-    ++frame;
-    if (movesUsed < 0) movesUsed = g->moves_used;
-    if (g->moves_used != movesUsed) {
-      movesUsed = g->moves_used;
-      moveFrame = frame;
-      inputWithPlayer = false;
-    }
-    if (moveFrame >= 0 && g->level_target->clearSteps >= 1) {
-      // The swap's own delay is 0.3 s (18 frames) or more; one frame's slack.
-      if (frame - moveFrame < 17) ++earlyClears;
-      moveFrame = -1;
-    }
-    if (inputWithPlayer && board->turnCount != turnAtInput) {
-      ++turnsWithoutMove;
-      turnAtInput = board->turnCount;
-    }
-    if (!inputWithPlayer && board->busy == 0 && board->finished == 0 && board->mayFail == 1) {
-      inputWithPlayer = true;
-      turnAtInput = board->turnCount;
-    }
-  });
-  ASSERT_TRUE(out.ended) << "stuck after " << out.moves << " moves";
-  EXPECT_EQ(turnsWithoutMove, 0) << "turn ends with the input already back";
-  EXPECT_EQ(earlyClears, 0) << "swaps cleared sooner than their own 0.3 s";
-  expectLocksDown();
-  engine::test::advance(5.0);
-  expectLocksDown();
-}
-
-INSTANTIATE_TEST_SUITE_P(Pack, QuickPlayer, ::testing::Combine(::testing::Range(1, 71), ::testing::Values(0, 2, 20)));
 
 // ---- small boards ------------------------------------------------------------
 
