@@ -95,21 +95,24 @@ TEST_F(CascadeBoard, ChargeStoneReleasedDuringTheFallBlastsBeforeTheInputComesBa
   EXPECT_EQ(board->cascadeSteps, 0);
 }
 
-// Two moves in a row, each clearing a plain match on the settled board
-// (combo 1): both play the combo sound.
+// Two moves in a row, each a four in a column (its clear step makes a
+// special, so it plays no clear sound) after which the 1 dropping onto row 1
+// lines up three 1s on the settled board (combo 1): both moves play the
+// combo sound.
 TEST_F(WholeTurn, ComboSoundPlaysOnEachOfTwoConsecutiveMoves) {
-  PanelGame* board = play({"# # # 2 # # # 2 # # # #",
-                           "# # # 1 # # # 1 # # # #",
-                           "# # # 2 # # # 2 # # # 3",
-                           "# 1 1 2 # 1 1 2 # 3 3 4"});
+  PanelGame* board = play({"# # 1 # # # # 1 # # # # #",
+                           "# # 2 # # # # 2 # # # # #",
+                           "# # 3 2 # # # 3 2 # # # 3",
+                           "1 1 2 # # 1 1 2 # # # # 3",
+                           "# # 2 # # # # 2 # # 3 3 4"});
   const char* combo1 = "ttllxx_sfx/sound_combo1.mp3";
-  swipe(CellPos(2, 3), CellPos(3, 3));
+  swipe(CellPos(2, 2), CellPos(2, 3));
   ASSERT_GE(framesUntil([&] { return board->busy == 0; }), 0);
-  EXPECT_EQ(cell(0, 1).symbol, SYMBOL_EMPTY);
+  EXPECT_EQ(cell(1, 0).symbol, SYMBOL_EMPTY);
   EXPECT_EQ(played(combo1), 1u);
-  swipe(CellPos(2, 7), CellPos(3, 7));
+  swipe(CellPos(2, 7), CellPos(2, 8));
   ASSERT_GE(framesUntil([&] { return board->busy == 0; }), 0);
-  EXPECT_EQ(cell(0, 5).symbol, SYMBOL_EMPTY);
+  EXPECT_EQ(cell(1, 5).symbol, SYMBOL_EMPTY);
   EXPECT_EQ(played(combo1), 2u);
   EXPECT_EQ(board->turnCount, 2);
 }
