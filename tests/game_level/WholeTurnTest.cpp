@@ -9,14 +9,11 @@
 
 #include "LevelWorld.h"
 #include "board/MatchEngine.h"
-#include "board/ToolNeeding.h"
 #include "engine/Log.h"
 #include "manager/PlayerData.h"
 
 namespace flowtest {
 namespace {
-
-// ---- small boards ------------------------------------------------------------
 
 using WholeTurn = LevelWorld;
 
@@ -26,7 +23,7 @@ using WholeTurn = LevelWorld;
 // with candies still landing after it. Nothing stands above the 1s, so nothing
 // refills them. The 5 on the corner may only come straight down (walls keep
 // it from sliding beside it). Columns 7 to 9 keep a move for the turn end.
-class FallMatchWorld : public LevelWorld {
+class CascadeBoard : public LevelWorld {
  protected:
   PanelGame* build(const std::string& corner) {
     PanelGame* board = play({"# # # # # . # # # #",
@@ -45,8 +42,6 @@ class FallMatchWorld : public LevelWorld {
   }
   void swapInColumn3() { swipe(CellPos(2, 3), CellPos(3, 3)); }
 };
-
-using CascadeBoard = FallMatchWorld;
 
 // The lotus beside the match from the fall is hit in this turn, so this
 // turn's end leaves it open at one layer; it grows back only after a turn in
