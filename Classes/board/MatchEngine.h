@@ -16,8 +16,8 @@ class MatchEngine {
   int32_t rows = 0;
   int32_t columns = 0;
   LevelMap* board = nullptr;  // the board that owns this engine (not owned)
-  // First and second cell of every move or tap, oldest first; the placement of
-  // new specials reads it from the end. Only grows while the board lives.
+  // The cells moved or tapped, each once at its latest move, oldest first;
+  // the placement of new specials reads it from the end.
   std::vector<CellPos> movedCells;
 
   MatchEngine(int32_t rows, int32_t columns, LevelMap* board);

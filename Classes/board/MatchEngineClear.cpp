@@ -4,6 +4,7 @@
 // the row and column waves that every line effect uses.
 #include <cstddef>
 #include <utility>
+#include <vector>
 
 #include "board/Cell.h"
 #include "board/CellEffect.h"
@@ -92,8 +93,12 @@ int queue_fish_follow_up(MatchEngine& engine, CellPos first, CellPos second, Too
 int MatchEngine::do_clear(CellPos first, CellPos second, ExchangeType type) {
   if (type == EXCHANGE_NONE) return 0;
   if (!is_on_board(first) || !is_on_board(second)) return 0;
-  movedCells.push_back(first);
-  movedCells.push_back(second);
+  // Only a cell's latest move counts for the placement, so an earlier entry
+  // of the same cell goes: the list stays within the board's size.
+  for (const CellPos& moved : {first, second}) {
+    std::erase(movedCells, moved);
+    movedCells.push_back(moved);
+  }
   board->needings.clear();
   board->wheelNeedings.clear();
   of_reset_hits();

@@ -7,6 +7,7 @@
 #include "base/PF.h"
 #include "base/PUI.h"
 #include "board/LevelMap.h"
+#include "board/LevelTarget.h"
 #include "engine/ClippingNode.h"
 #include "engine/Engine.h"
 #include "engine/FileUtils.h"
@@ -79,6 +80,39 @@ Vec2 PanelGame::of_cell_center(int row, int col) const {
 void PanelGame::of_run_delayed(float seconds, const std::function<void()>& call) {
   if (panelNode == nullptr) return;
   panelNode->runAction(Sequence::create(DelayTime::create(std::max(seconds, 0.0f)), CallFunc::create(call)));
+}
+
+void PanelGame::of_run_cascade_step(float seconds, const std::function<void()>& call) {
+  if (panelNode == nullptr) return;
+  ++cascadeSteps;
+  of_run_delayed(seconds, [this, call] {
+    if (cascadeSteps > 0) --cascadeSteps;
+    call();
+  });
+}
+
+void PanelGame::of_clear_later(float seconds, ExchangeType action) {
+  of_run_cascade_step(seconds, [this, action] { do_clear(action); });
+}
+
+bool PanelGame::is_cascade_running() const {
+  return cascadeSteps > 0 || falling != 0 || waitLock > 0 || animationLock > 0 || wheelStepsLeft > 0 ||
+         is_symbol_waiting();
+}
+
+bool PanelGame::is_decided() const { return finished != 0 || mayFail == 0 || timeOverHandled != 0; }
+
+void PanelGame::of_begin_turn() {
+  if (LevelTarget* goals = g->level_target) {
+    goals->settleCount = 0;
+    goals->clearSteps = 0;
+    goals->moveClearedCells = 0;
+  }
+  cascadeScore = 0;
+  // Each move's cascade counts its combos from the start, sound included.
+  lastComboSound = 0;
+  pendingMatch = 0;
+  pendingMatchTime = 0.0;
 }
 
 void PanelGame::of_init_panel() {

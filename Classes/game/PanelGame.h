@@ -120,6 +120,10 @@ class PanelGame {
   double lastMatchCheck = 0.0;  // also the stamp of the fall's start
   uint8_t pendingMatch = 0;
   double pendingMatchTime = 0.0;
+  // Clear steps and fall starts of the cascade that are scheduled or running.
+  // The fall hands over (stages, turn end, input back) only at 0, so one
+  // cascade is one chain however its steps overlap the fall.
+  int32_t cascadeSteps = 0;
   int64_t flightLock = 0;  // beams and fish in the air
   engine::Vec2 timerBombIconOffset;
 
@@ -180,6 +184,19 @@ class PanelGame {
   engine::Vec2 of_cell_center(int row, int col) const;
   // A delay, then `call`, as an action on the panel node.
   void of_run_delayed(float seconds, const std::function<void()>& call);
+  // As of_run_delayed, for a step of the cascade: counted in cascadeSteps
+  // from now until it runs.
+  void of_run_cascade_step(float seconds, const std::function<void()>& call);
+  // do_clear (action) after the given seconds, as a cascade step.
+  void of_clear_later(float seconds, ExchangeType action);
+  // Something of the cascade is still scheduled, running, falling or in the air.
+  bool is_cascade_running() const;
+  // The level's result is decided: won, lost (the continue offer may be open)
+  // or out of time.
+  bool is_decided() const;
+  // What a move or a booster use starts afresh: the move's counters, the
+  // combo sound and any pending match of the last fall.
+  void of_begin_turn();
 
   // ---- cell sprites (PanelGameSymbols.cpp) ----------------------------------
   void of_init_symbols();
@@ -265,6 +282,11 @@ class PanelGame {
   bool is_spawner_empty() const;
   void of_move_falling_content(int row, int col, CellPos to, bool moving);
   int of_check_match_during_fall(double now);
+  // A portal step from `entrance` to `exit` that would drop the content
+  // straight back into its entrance with nothing feeding the column: the
+  // content would go round for ever.
+  bool is_portal_loop(CellPos entrance, CellPos exit);
+  std::vector<CellPos> loggedPortalLoops;  // entrances of looping portals already reported
   struct FallingSprite {
     CellPos at;
     SpriteSymbol* sprite;
@@ -284,7 +306,7 @@ class PanelGame {
   bool do_gift_tool_by_moves();
   bool do_gift_box_tools();
   void do_tool_need_ending_wheel_do(int row, int col, ToolNeedType kind, int direction, int footcloth);
-  // do_clear (1) after the given seconds.
+  // do_clear (1) after the given seconds, as a cascade step.
   void of_restart_cascade(float seconds);
   // A full energy bar that a free cell can take as its special.
   bool is_energy_full_usable() const;

@@ -54,8 +54,10 @@ bool PanelGame::do_charge_stone_release() {
       if (cell->symbol != SYMBOL_STONE || cell->stone != STONE_CHARGE || cell->stone_layers != 1) continue;
       const int32_t tool = cell->charge_tool;
       const int32_t colour = cell->stone_color;
+      // Spent, but the stone holds its cell until its blast is cleared: a
+      // fall running meanwhile must not fill the cell under its picture.
+      // At 0 charges it takes no hits and is not released again.
       cell->stone_layers = 0;
-      cell->symbol = SYMBOL_EMPTY;  // gone from the data; its sprite stays until the redraw
       if (SpriteSymbol* sprite = of_cell_entry(symbolSprites, r, c)) {
         // The icon sits inside the stone's decoration movie, not on the sprite.
         if (Node* icon = PUI::of_find_by_name(sprite, "charge_tool_gaming")) {
@@ -64,7 +66,12 @@ bool PanelGame::do_charge_stone_release() {
         }
       }
       of_run_delayed(2.5f, [this, r, c, tool, colour] { do_clear_charge_screen_end(r, c, tool, colour); });
-      of_run_delayed(2.8f, [this, r, c] {
+      of_run_cascade_step(2.8f, [this, r, c] {
+        if (LevelMap* board = g->level_map; board != nullptr && board->is_on_board(r, c)) {
+          Cell* spent = board->cells[r][c];
+          if (spent->symbol == SYMBOL_STONE && spent->stone == STONE_CHARGE && spent->stone_layers < 1)
+            spent->symbol = SYMBOL_EMPTY;
+        }
         of_init_symbol_single(r, c);
         do_clear(EXCHANGE_NORMAL);
       });
@@ -177,21 +184,19 @@ void PanelGame::do_energy_add(int row, int col, int size) {
   PlayerData* player = g->player;
   if (player == nullptr || !player->charge_use) return;
   const Vec2 from = of_cell_center(row, col);
-  auto end = [this, row, col, size] { do_energy_add_end(row, col, size); };
+  // The energy belongs to the move that made the special: the turn does not
+  // end before it has reached the bar.
+  of_run_cascade_step(1.0f, [this, row, col, size] { do_energy_add_end(row, col, size); });
   ParticleSystemQuad* particle =
       effectLayer ? ParticleSystemQuad::create("particle/particle_juneng_adding.plist") : nullptr;
-  if (particle == nullptr) {
-    of_run_delayed(1.0f, end);
-    return;
-  }
+  if (particle == nullptr) return;
   Vec2 to = from;
   PanelDown* down = panelDownOf(layerGame);
   if (down && down->chargeBar) to = effectLayer->convertToNodeSpace(down->chargeBar->convertToWorldSpace(Vec2(64, 64)));
   particle->setPosition(from);
   if (g->pub_green_model || !g->pub_video_show_magic_effect) particle->setVisible(false);
   effectLayer->addChild(particle, 1);
-  particle->runAction(Sequence::create(MoveTo::create(1.0f, to), CallFunc::create(end), DelayTime::create(0.3f),
-                                       RemoveSelf::create()));
+  particle->runAction(Sequence::create(MoveTo::create(1.0f, to), DelayTime::create(0.3f), RemoveSelf::create()));
 }
 
 void PanelGame::do_energy_add_end(int row, int col, int size) {
@@ -206,7 +211,9 @@ void PanelGame::do_energy_add_end(int row, int col, int size) {
   if (Node* icon = panelDownNode(layerGame, "charge_tool_pub_down"))
     icon->runAction(Sequence::create(RotateBy::create(0.2f, 60.0f), RotateBy::create(0.3f, -60.0f)));
   g->play_sound("ttllxx_sfx/sound_add_charge.mp3");
-  if (energyFull(g->player) && !busy) {
+  // A decided board (won, lost with the continue offer open, out of time)
+  // takes no new clear step from a late flight.
+  if (energyFull(g->player) && !busy && !is_decided()) {
     std::vector<std::vector<int32_t>> none(g->level_map->rows, std::vector<int32_t>(g->level_map->columns, 0));
     if (!g->level_map->of_get_pos_create_symbol_or_tool(1, -1, none).empty()) do_clear(EXCHANGE_NORMAL);
   }

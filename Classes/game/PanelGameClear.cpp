@@ -33,7 +33,7 @@ void PanelGame::do_down_start() {
     return;
   }
   // A factory or energy flight is still in the air.
-  of_run_delayed(0.05f, [this] { do_down_start(); });
+  of_run_cascade_step(0.05f, [this] { do_down_start(); });
 }
 
 void PanelGame::do_clear(ExchangeType action) {
@@ -72,7 +72,7 @@ void PanelGame::do_clear(ExchangeType action) {
     g->finishing = true;
   }
 
-  auto again = [this, action](float seconds) { of_run_delayed(seconds, [this, action] { do_clear(action); }); };
+  auto again = [this, action](float seconds) { of_clear_later(seconds, action); };
   if (map->sameSameRecord && map->sameSameRecord->kind == NEED_SAME_SAME && !map->sameSameRecord->boardCells.empty()) {
     do_need_same_same();
     again(0.4f);
@@ -89,7 +89,7 @@ void PanelGame::do_clear(ExchangeType action) {
   if (do_need_tools(3) >= 1) {
     // The beams take their time; any clear step asked for meanwhile is void.
     ++waitLock;
-    of_run_delayed(bigWaitDelay, [this, action] {
+    of_run_cascade_step(bigWaitDelay, [this, action] {
       do_unlock_wait();
       do_clear(action);
     });
@@ -111,7 +111,7 @@ void PanelGame::do_clear(ExchangeType action) {
   if (pushing) delay = std::max(delay, 0.5f);
   if (of_bigstone_check_and_clear_all()) delay = std::max(delay, 0.5f);
   if (action == 19) delay = std::max(delay, 1.2f);
-  of_run_delayed(delay, [this] { do_down_start(); });
+  of_run_cascade_step(delay, [this] { do_down_start(); });
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // motion so that a falling candy can be re-aimed at every cell boundary. A
 // match formed by landing candies is cleared a little after it is first seen,
 // while the rest keeps falling: that is the cascade.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -86,7 +87,9 @@ CellPos PanelGame::of_get_down_target(int row, int col) {
     if (open(below) && !below->bar_up) return CellPos(row - 1, col);
   }
   for (const CellPos& exit : cell->list_to) {
-    if (map->is_on_board(exit.row, exit.column) && open(map->cells[exit.row][exit.column])) return exit;
+    if (!map->is_on_board(exit.row, exit.column) || !open(map->cells[exit.row][exit.column])) continue;
+    if (is_portal_loop(CellPos(row, col), exit)) continue;
+    return exit;
   }
   if (row <= 0) return CellPos::none();
 
@@ -122,6 +125,34 @@ CellPos PanelGame::of_get_down_target(int row, int col) {
   if (count == 0) return CellPos::none();
   if (g->pub_video_down_one_direct) return candidates[0];
   return candidates[std::rand() % count];
+}
+
+bool PanelGame::is_portal_loop(CellPos entrance, CellPos exit) {
+  const LevelMap* map = board_map();
+  if (map == nullptr || exit.column != entrance.column || exit.row <= entrance.row) return false;
+  const int col = exit.column;
+  // Content can drop from row `upper` into the playable, non-generator cell below.
+  auto drops = [&](int upper) {
+    const Cell* up = map->cells[upper][col];
+    const Cell* down = map->cells[upper - 1][col];
+    return !up->bar_down && !down->bar_up && down->map == 1 && !down->spawner;
+  };
+  int r = exit.row;
+  while (r > entrance.row && drops(r)) --r;
+  if (r != entrance.row) return false;
+  // A generator straight above the exit fills the loop, which then rests.
+  for (int up = exit.row + 1; up < map->rows; ++up) {
+    const Cell* above = map->cells[up][col];
+    const Cell* under = map->cells[up - 1][col];
+    if (above->map != 1 || above->bar_down || under->bar_up) break;
+    if (above->spawner) return false;
+  }
+  if (std::find(loggedPortalLoops.begin(), loggedPortalLoops.end(), entrance) == loggedPortalLoops.end()) {
+    loggedPortalLoops.push_back(entrance);
+    engine::log("[board] level %lld: portal %d,%d -> %d,%d drops back into its own entrance; it is not used",
+                static_cast<long long>(g->game_level), entrance.row, entrance.column, exit.row, exit.column);
+  }
+  return true;
 }
 
 void PanelGame::of_move_falling_content(int row, int col, CellPos to, bool moving) {
@@ -243,13 +274,16 @@ void PanelGame::of_update_fall(float dt) {
   if (landed > 0) g->play_sound("ttllxx_sfx/sound_land.mp3");
 
   // Stable: nothing moves, no generator waits for a cell and no candy waits to
-  // enter one. Only a running fall hands over: while a clear step is still
-  // resolving (falling clear), the candies it lets through may land without
-  // ending the turn under it. Contents that moved or waited in the refill
-  // without a picture to show it count as moving.
+  // enter one. Only a running fall hands over, and only once no clear step of
+  // the cascade is still to come: a clear step started from the fall goes on
+  // by itself (further passes, its own fall start, a charge stone's blast),
+  // and the turn must not end under it. Contents that moved or waited in the
+  // refill without a picture to show it count as moving.
   const bool settled = falling != 0 && refillMoved == 0 && (moving == 0 || landed == moving);
-  if (settled && !is_spawner_empty() && !is_symbol_waiting()) {
+  if (settled && cascadeSteps == 0 && !is_spawner_empty() && !is_symbol_waiting()) {
     falling = 0;
+    // The settled board is matched afresh; a match armed by a landing is spent.
+    pendingMatch = 0;
     do_down_finish();
     return;
   }

@@ -37,9 +37,7 @@ bool is_wheel_bug(const Cell* cell) {
 
 }  // namespace
 
-void PanelGame::of_restart_cascade(float seconds) {
-  of_run_delayed(seconds, [this] { do_clear(EXCHANGE_NORMAL); });
-}
+void PanelGame::of_restart_cascade(float seconds) { of_clear_later(seconds, EXCHANGE_NORMAL); }
 
 bool PanelGame::is_energy_full_usable() const {
   const LevelMap* map = board_map();
@@ -371,7 +369,7 @@ bool PanelGame::do_power_collect() {
     }
   }
   ++waitLock;
-  of_run_delayed(2.3f, [this] {
+  of_run_cascade_step(2.3f, [this] {
     do_unlock_wait();
     do_clear(19);
   });

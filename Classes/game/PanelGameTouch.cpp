@@ -215,12 +215,7 @@ void PanelGame::do_touch_apptype_1(Touch* touch, bool moved, bool doubleTap) {
   if (g->moves_left < 0) g->moves_left = 0;
   if (g->moves_total > 0 && g->moves_left <= 4 && up) up->of_play_moves_warn();
 
-  if (goals) {
-    goals->settleCount = 0;
-    goals->clearSteps = 0;
-    goals->moveClearedCells = 0;
-  }
-  cascadeScore = 0;
+  of_begin_turn();
   if (map->sameSameRecord) {
     map->sameSameRecord->kind = NEED_NONE;
     map->sameSameRecord->boardCells.clear();
@@ -252,7 +247,7 @@ void PanelGame::do_touch_apptype_1(Touch* touch, bool moved, bool doubleTap) {
   for (int32_t& moves : windCounters) ++moves;
   map->of_step_spawner_sequences();
   of_help_refresh();
-  of_run_delayed(delay, [this, action] { do_clear(action); });
+  of_clear_later(delay, action);
 }
 
 float PanelGame::play_big_tool_effect(CellPos a, CellPos b, ExchangeType action) {
@@ -442,13 +437,8 @@ bool PanelGame::do_magic_on_cell(MagicItem* item, int row, int col, bool moved) 
   }
 
   busy = 1;
-  if (LevelTarget* goals = g->level_target) {
-    goals->settleCount = 0;
-    goals->clearSteps = 0;
-    goals->moveClearedCells = 0;
-  }
-  cascadeScore = 0;
-  of_run_delayed(clearDelay, [this] { do_clear(EXCHANGE_NORMAL); });
+  of_begin_turn();
+  of_clear_later(clearDelay, EXCHANGE_NORMAL);
   return true;
 }
 

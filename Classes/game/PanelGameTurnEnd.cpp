@@ -189,8 +189,12 @@ void PanelGame::of_open_continue_dialog(FailReason reason) {
 
 void PanelGame::do_time_over() {
   if (timeOverHandled != 0) return;
-  // A bought continue gave time back: nothing is over any more.
-  if (g->time_total >= 1 && g->time_left > 0) return;
+  // Time came back while waiting (a five-seconds candy in the cascade, or a
+  // bought continue): nothing is over, and the clock that stopped at 0 runs on.
+  if (g->time_total >= 1 && g->time_left > 0) {
+    if (layerGame != nullptr && finished == 0 && mayFail != 0) layerGame->playing = 1;
+    return;
+  }
   if (busy != 0) {
     // A win or a failure reached while waiting decides the level itself;
     // waiting on would re-arm for ever or end the level a second time.
@@ -212,6 +216,8 @@ void PanelGame::do_time_over() {
 void PanelGame::do_continue_clear_dangers() {
   LevelMap* map = board_map();
   if (map == nullptr) return;
+  // The input comes back only to a board that has nothing left running.
+  busy = is_cascade_running() ? 1 : 0;
   bool changed = false;
   for (int r = 0; r < map->rows; ++r) {
     for (int c = 0; c < map->columns; ++c) {

@@ -11,11 +11,13 @@
 #include "board/CellGenerator.h"
 #include "board/LevelMap.h"
 #include "board/LevelTarget.h"
+#include "board/MatchEngine.h"
 #include "dialog/DialogFinish.h"
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/TestHooks.h"
 #include "engine/Touch.h"
+#include "game/BoardEffects.h"
 #include "game/PanelUp.h"
 #include "game_core/CoreWorld.h"
 #include "manager/CandyManager.h"
@@ -128,6 +130,120 @@ class LevelWorld : public coretest::CoreWorld {
       engine::test::frame();
     }
     return -1;
+  }
+
+  struct PlayOutcome {
+    bool ended = false;
+    bool won = false;
+    int moves = 0;
+    int frames = 0;
+  };
+
+  // Plays sample level `number` (1-based) by the board's hint until its
+  // finish dialog exists, at most `limit` frames: a player who moves
+  // `waitFrames` frames after the input comes back, with the play scene's
+  // one-second timer and its answer to the continue offer (the player gives
+  // up) stood in for. `watch` (board) runs every frame, after the move.
+  template <typename Watch>
+  PlayOutcome playSampleLevel(int number, int waitFrames, Watch watch, int limit = 200000) {
+    PlayOutcome out;
+    // Each level draws from a seed of its own, so a run repeats exactly.
+    std::srand(static_cast<unsigned>(4000 + number));
+    g->of_load_level_list("001");
+    if (g->of_start(number - 1) != 1) {
+      ADD_FAILURE() << "level " << number << " does not start";
+      return out;
+    }
+    PanelGame* board = playCurrentLevel();
+    layer_->playing = 1;
+    layer_->schedule(
+        [this, board](float) {
+          if (layer_->playing == 0) return;
+          if (g->time_total > 0) {
+            --g->time_left;
+            if (g->time_left <= 0) {
+              g->time_left = 0;
+              layer_->playing = 0;
+              board->do_time_over();
+              return;
+            }
+          }
+          board->of_play_hint();
+        },
+        1.0f, "level_timer");
+
+    int continues = g->continue_count;
+    int idle = 0;  // frames the input has been with the player
+    for (; out.frames < limit; ++out.frames) {
+      if (layer_->finish != nullptr) break;
+      if (g->continue_count != continues) {
+        continues = g->continue_count;
+        board->do_finish();
+      }
+      const bool limitsLeft = (g->moves_total < 1 || g->moves_left > 0) && (g->time_total < 1 || g->time_left > 0);
+      const bool free = board->busy == 0 && board->finished == 0 && board->mayFail == 1 && limitsLeft;
+      idle = free ? idle + 1 : 0;
+      if (free && idle > waitFrames) {
+        // The tutorial is dismissed; then the board's own hint is the move.
+        map().helpOn = false;
+        map().helpingBooster.clear();
+        const std::vector<CellPos> hint = map().matchEngine->of_get_hint_move();
+        if (hint.size() >= 2) swipe(hint[0], hint[1]);
+        else if (hint.size() == 1) press(hint[0], true);
+        ++out.moves;
+        idle = 0;
+      }
+      watch(board);
+      engine::test::frame();
+    }
+    out.ended = layer_->finish != nullptr;
+    out.won = g->level_target->is_passed();
+    return out;
+  }
+
+  // What a player meets between moves, watched frame by frame: a turn end
+  // with the input already back (no move made since), and a swap whose
+  // first clear step comes sooner than its own 0.3 s.
+  struct TurnWatch {
+    int turnsWithoutMove = 0;
+    int earlyClears = 0;
+    int frame = 0;
+    int64_t movesUsed = -1;
+    int moveFrame = -1;
+    bool inputWithPlayer = false;
+    int32_t turnAtInput = 0;
+
+    void operator()(const PanelGame* board) {
+      ++frame;
+      if (movesUsed < 0) movesUsed = g->moves_used;
+      if (g->moves_used != movesUsed) {
+        movesUsed = g->moves_used;
+        moveFrame = frame;
+        inputWithPlayer = false;
+      }
+      if (moveFrame >= 0 && g->level_target->clearSteps >= 1) {
+        // 0.3 s is 18 frames; one frame's slack.
+        if (frame - moveFrame < 17) ++earlyClears;
+        moveFrame = -1;
+      }
+      if (inputWithPlayer && board->turnCount != turnAtInput) {
+        ++turnsWithoutMove;
+        turnAtInput = board->turnCount;
+      }
+      if (!inputWithPlayer && board->busy == 0 && board->finished == 0 && board->mayFail == 1) {
+        inputWithPlayer = true;
+        turnAtInput = board->turnCount;
+      }
+    }
+  };
+
+  // Every lock and counter of the cascade is down.
+  void expectLocksDown() const {
+    EXPECT_EQ(board_->animationLock, 0);
+    EXPECT_EQ(board_->waitLock, 0);
+    EXPECT_EQ(board_->flightLock, 0);
+    EXPECT_EQ(board_->cascadeSteps, 0);
+    EXPECT_EQ(board_->effects->fish_in_flight, 0);
   }
 };
 

@@ -120,15 +120,17 @@ TEST_F(Charge, FirstStoneOfTheColourTakesTheChargesAndFiresAtTheEndOfTheCascade)
   const double t0 = engine::now();
   board_->do_clear(EXCHANGE_NORMAL);
   // Both charges went to the first stone, which is full (count 1) and fires
-  // at the end of this step: it leaves the board data at once.
-  EXPECT_EQ(cell(1, 0).symbol, SYMBOL_EMPTY);
+  // at the end of this step: spent, it holds its cell until its blast.
+  EXPECT_EQ(cell(1, 0).symbol, SYMBOL_STONE);
   EXPECT_EQ(cell(1, 0).stone_layers, 0);
   EXPECT_EQ(cell(1, 2).stone_layers, 5);
   EXPECT_EQ(cell(1, 1).symbol, 4);
   runUntil(t0, 2.8 - kFrame);
   EXPECT_EQ(cell(1, 1).symbol, 4);
   EXPECT_EQ(board_->falling, 0) << "the release holds the fall back";
+  EXPECT_EQ(cell(1, 0).symbol, SYMBOL_STONE);
   runUntil(t0, 2.8 + kFrame);
+  EXPECT_EQ(cell(1, 0).symbol, SYMBOL_EMPTY) << "the stone is gone with its blast";
   EXPECT_EQ(cell(1, 1).symbol, SYMBOL_EMPTY) << "its row line went off";
   EXPECT_EQ(cell(1, 3).symbol, SYMBOL_EMPTY);
   EXPECT_EQ(cell(0, 0).symbol, 2);
