@@ -18,7 +18,9 @@
 #include "base/PF.h"
 
 // Every heap allocation of the bench binary is counted, so that the moves
-// can report theirs.
+// can report theirs. The replacements pair malloc with free, which the
+// compiler cannot see through once they are inlined.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 namespace {
 std::atomic<int64_t> g_allocations{0};
 }  // namespace

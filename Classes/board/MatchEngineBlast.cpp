@@ -1,7 +1,6 @@
 // Obstacle blasts (a cleared candy or special damages the stones, moving
 // stones, bottles, chocolate and oil next to it), the hit of a booster on one
-// cell, and the hint: the move shown to an idle player, or none when the
-// board has no move at all.
+// cell.
 #include <algorithm>
 
 #include "board/LevelMap.h"
@@ -155,25 +154,4 @@ void MatchEngine::do_clear_cell_by_magic(int32_t row, int32_t column, bool cake_
   const bool fruit = cell->symbol == SYMBOL_GOODS_12 || cell->symbol == SYMBOL_GOODS_13;
   if (!force && fruit && cell->moveoil <= 0) return;
   board->pendingHits[row][column].hits.push_back(cake_hit && cell->is_cakebomb_b() ? HIT_CAKE_B : HIT_CLEAR);
-}
-
-std::vector<CellPos> MatchEngine::of_get_hint_move() {
-  if (board->helpOn && !board->helpPoints.empty()) return board->helpPoints;
-  if (!board->helpingBooster.empty() && !board->helpingBoosterPoints.empty()) {
-    const auto& points = board->helpingBoosterPoints;
-    if (points.size() == 1) return {points[0], points[0]};
-    return points;
-  }
-  // The first acting move from the bottom-left corner: for one cell the swap
-  // to the right, then the swap upwards, then a tap.
-  std::vector<std::vector<int32_t>> colours = board->of_get_color_matrix();
-  for (int32_t r = 0; r < rows; ++r) {
-    for (int32_t c = 0; c < columns; ++c) {
-      if (of_get_action(r, c, r, c + 1, colours, true) != EXCHANGE_NONE) return {{r, c}, {r, c + 1}};
-      if (of_get_action(r, c, r + 1, c, colours, true) != EXCHANGE_NONE) return {{r, c}, {r + 1, c}};
-      const Cell* cell = board->cells[r][c];
-      if (cell->can_swap_special() && cell->is_colored_special()) return {{r, c}};
-    }
-  }
-  return {};
 }

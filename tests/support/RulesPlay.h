@@ -111,15 +111,9 @@ class RulesPlay {
 
   // Every swap to the right or upwards and every tap that acts.
   void actingMoves() {
+    board_.matchEngine->of_get_acting_moves(acting_);
     moves_.clear();
-    MatchEngine& e = *board_.matchEngine;
-    auto colours = board_.of_get_color_matrix();
-    for (int r = 0; r < board_.rows; ++r)
-      for (int c = 0; c < board_.columns; ++c) {
-        if (e.of_get_action(r, c, r, c + 1, colours, true) != EXCHANGE_NONE) moves_.push_back({{r, c}, {r, c + 1}});
-        if (e.of_get_action(r, c, r + 1, c, colours, true) != EXCHANGE_NONE) moves_.push_back({{r, c}, {r + 1, c}});
-        if (e.of_get_action(r, c, r, c) != EXCHANGE_NONE) moves_.push_back({{r, c}, {r, c}});
-      }
+    for (size_t i = 0; i + 1 < acting_.size(); i += 2) moves_.push_back({acting_[i], acting_[i + 1]});
   }
 
   void shuffle() {
@@ -390,6 +384,7 @@ class RulesPlay {
   CellGenerator generator_;
   int64_t passes_ = 0;
   std::vector<Move> moves_;
+  std::vector<CellPos> acting_;
   std::vector<ToolNeeding> made_, keep_;
   std::vector<int32_t> colourBefore_;
   std::vector<int8_t> used_;
