@@ -49,7 +49,7 @@ int MatchEngine::do_exp_around_all() {
 }
 
 int MatchEngine::do_exp_around_stone(int32_t row, int32_t column, const CellEffect& source) {
-  for (const CellPos& p : CellPos::get_around(row, column)) {
+  for (const CellPos& p : CellPos::around(row, column)) {
     if (!is_on_board(p.row, p.column)) continue;
     Cell* cell = board->cells[p.row][p.column];
     if (!cell->is_playable() || cell->symbol != SYMBOL_STONE || cell->stone_layers < 1) continue;
@@ -86,7 +86,7 @@ int MatchEngine::do_exp_around_move_stone(int32_t row, int32_t column, const Cel
   if (!is_on_board(row, column)) return 0;
   const Cell* origin = board->cells[row][column];
   const bool from_special = origin->tool >= 1 && origin->tool <= 7;
-  for (const CellPos& p : CellPos::get_around(row, column)) {
+  for (const CellPos& p : CellPos::around(row, column)) {
     if (!is_on_board(p.row, p.column)) continue;
     Cell* cell = board->cells[p.row][p.column];
     if (!cell->is_playable() || cell->symbol != SYMBOL_MOVE_STONE || cell->move_layers < 1) continue;
@@ -117,7 +117,7 @@ int MatchEngine::do_exp_around_move_stone(int32_t row, int32_t column, const Cel
 }
 
 int MatchEngine::do_exp_around_chocolate(int32_t row, int32_t column, const CellEffect& source) {
-  for (const CellPos& p : CellPos::get_around(row, column)) {
+  for (const CellPos& p : CellPos::around(row, column)) {
     if (!is_on_board(p.row, p.column)) continue;
     const Cell* cell = board->cells[p.row][p.column];
     if (cell->is_playable() && cell->symbol == SYMBOL_CHOCOLATE && cell->chocolate >= 1)
@@ -127,7 +127,7 @@ int MatchEngine::do_exp_around_chocolate(int32_t row, int32_t column, const Cell
 }
 
 int MatchEngine::do_exp_around_oil(int32_t row, int32_t column, const CellEffect& source) {
-  for (const CellPos& p : CellPos::get_around(row, column)) {
+  for (const CellPos& p : CellPos::around(row, column)) {
     if (!is_on_board(p.row, p.column)) continue;
     const Cell* cell = board->cells[p.row][p.column];
     CellEffect& target = board->pendingHits[p.row][p.column];
@@ -138,7 +138,7 @@ int MatchEngine::do_exp_around_oil(int32_t row, int32_t column, const CellEffect
 }
 
 int MatchEngine::do_exp_around_cake(int32_t row, int32_t column, const CellEffect& source) {
-  for (const CellPos& p : CellPos::get_around(row, column)) {
+  for (const CellPos& p : CellPos::around(row, column)) {
     if (!is_on_board(p.row, p.column)) continue;
     const Cell* cell = board->cells[p.row][p.column];
     if (cell->symbol == SYMBOL_MOVE_STONE && cell->move_layers >= 1)

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -355,9 +354,8 @@ class RulesPlay {
         Cell* hole = board_.cells[r][c];
         if (!hole->is_space()) continue;
         if (hole->spawner) {
-          std::unique_ptr<Cell> fresh(generator_.of_create_cell_by_new(board_.colors, 100, false, false));
-          if (fresh == nullptr) continue;
-          Cell::of_copy_dynamic(fresh.get(), hole);
+          generator_.of_fill_cell_by_new(fresh_, board_.colors, 100, false, false);
+          Cell::of_copy_dynamic(&fresh_, hole);
           any = true;
           continue;
         }
@@ -389,6 +387,7 @@ class RulesPlay {
   std::vector<int32_t> colourBefore_;
   std::vector<int8_t> used_;
   std::vector<std::vector<int32_t>> blocked_;
+  Cell fresh_;
 };
 
 }  // namespace candytest
