@@ -94,6 +94,23 @@ bool matches_at(const Grid& colours, int32_t rows, int32_t columns, int32_t row,
   return full(row, column) || full(row, column - 1) || full(row - 1, column) || full(row - 1, column - 1);
 }
 
+// matches_at on a flat grid, asked once for each side of every swap the
+// acting moves try: the same runs and squares, read from the neighbours.
+bool flat_matches(const int32_t* v, int32_t rows, int32_t columns, int32_t row, int32_t column) {
+  const int32_t i = row * columns + column, x = v[i];
+  if (x < 0) return false;
+  const bool l = column > 0 && v[i - 1] == x, rt = column + 1 < columns && v[i + 1] == x;
+  const bool d = row > 0 && v[i - columns] == x, u = row + 1 < rows && v[i + columns] == x;
+  if (!(l || rt || d || u)) return false;
+  // Runs of three through the cell.
+  if ((l && rt) || (l && column > 1 && v[i - 2] == x) || (rt && column + 2 < columns && v[i + 2] == x)) return true;
+  if ((d && u) || (d && row > 1 && v[i - 2 * columns] == x) || (u && row + 2 < rows && v[i + 2 * columns] == x))
+    return true;
+  // The four squares around it, each two neighbours and their corner.
+  return (u && rt && v[i + columns + 1] == x) || (u && l && v[i + columns - 1] == x) ||
+         (d && rt && v[i - columns + 1] == x) || (d && l && v[i - columns - 1] == x);
+}
+
 bool auto_match() { return g == nullptr || g->pub_auto_match; }
 
 template <class Grid>
@@ -165,7 +182,7 @@ bool MatchEngine::of_match(const Colours& colours, int32_t row, int32_t column) 
 }
 
 bool MatchEngine::grid_match(int32_t row, int32_t column) const {
-  return matches_at(FlatColours{const_cast<int32_t*>(grid_.data()), columns}, rows, columns, row, column);
+  return flat_matches(grid_.data(), rows, columns, row, column);
 }
 
 void MatchEngine::load_grid(bool skip_no_match) {
@@ -250,7 +267,6 @@ void MatchEngine::of_get_acting_moves(std::vector<CellPos>& out, bool first_only
     }
   }
   const bool matching = auto_match();
-  const FlatColours colours{grid_.data(), columns};
   int32_t* v = grid_.data();
   // action_with's judgement of a swap of two neighbours, from the flags.
   auto acts = [&](int32_t i, int32_t j, int32_t r2, int32_t c2, uint8_t bar) {
@@ -262,8 +278,8 @@ void MatchEngine::of_get_acting_moves(std::vector<CellPos>& out, bool first_only
     if ((cellFlags_[i] | cellFlags_[j]) & kColoredSpecial) return true;
     if (!matching) return false;
     std::swap(v[i], v[j]);
-    const bool matched = matches_at(colours, rows, columns, i / columns, i % columns) ||
-                         matches_at(colours, rows, columns, r2, c2);
+    const bool matched =
+        flat_matches(v, rows, columns, i / columns, i % columns) || flat_matches(v, rows, columns, r2, c2);
     std::swap(v[i], v[j]);
     return matched;
   };

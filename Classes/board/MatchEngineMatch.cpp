@@ -8,6 +8,7 @@
 // fills it, one sweep per direction finds the runs, and the shapes of new
 // specials are only looked for from cells that a hit is pending on.
 #include <algorithm>
+#include <new>
 
 #include "board/LevelMap.h"
 #include "board/MatchEngine.h"
@@ -42,11 +43,16 @@ struct FlatGrid {
 
 // Positions in a fixed block: the cell, then its equal neighbours one way,
 // then the other way.
+// The block is left uninitialised: only its first n entries are ever read.
 struct Run {
-  CellPos p[kMaxRun];
+  CellPos* p = reinterpret_cast<CellPos*>(store);
   int32_t n = 0;
+  alignas(CellPos) unsigned char store[kMaxRun * sizeof(CellPos)];
+  Run() = default;
+  Run(const Run&) = delete;
+  Run& operator=(const Run&) = delete;
   void add(int32_t r, int32_t c) {
-    if (n < kMaxRun) p[n++] = CellPos(r, c);
+    if (n < kMaxRun) new (p + n++) CellPos(r, c);
   }
   const CellPos* begin() const { return p; }
   const CellPos* end() const { return p + n; }
@@ -195,18 +201,21 @@ int MatchEngine::of_find_matches() { return of_find_matches(false); }
 
 int MatchEngine::of_find_matches(bool hold_ready) {
   const int32_t n = rows * columns;
-  load_grid(true);
-  mark_matches();
   const bool auto_match = g == nullptr || g->pub_auto_match;
 
-  // A ready colour bomb waits while a line, bomb, fish or wheel is waiting,
-  // so that the board it sweeps is the one they leave. Footcloth work is
-  // skipped on boards without any.
+  // One sweep of the cells for the colour grid and what the pass asks of
+  // the whole board. A ready colour bomb waits while a line, bomb, fish or
+  // wheel is waiting, so that the board it sweeps is the one they leave.
+  // Footcloth work is skipped on boards without any.
   bool another_ready = false, footcloth_here = false, footcloth_anywhere = false;
+  grid_.resize(static_cast<size_t>(n));
   for (int32_t r = 0; r < rows; ++r) {
+    const std::vector<Cell*>& line = board->cells[r];
+    int32_t* out = grid_.data() + r * columns;
     for (int32_t c = 0; c < columns; ++c) {
-      const Cell* cell = board->cells[r][c];
-      if (in_symbol_range(cell->symbol) && cell->clearable && cell->ready && cell->tool >= 1 && cell->tool <= 7 &&
+      const Cell* cell = line[c];
+      out[c] = cell->no_match ? -1 : cell->of_get_color();
+      if (cell->ready && in_symbol_range(cell->symbol) && cell->clearable && cell->tool >= 1 && cell->tool <= 7 &&
           cell->tool != TOOL_SAME)
         another_ready = true;
       if (cell->footcloth == 1) {
@@ -215,6 +224,7 @@ int MatchEngine::of_find_matches(bool hold_ready) {
       }
     }
   }
+  mark_matches();
 
   // grid_ loses the colour of every cell that gets no hit. The runs found
   // before stay valid for the cells still to come, since a cell in a run
@@ -273,21 +283,23 @@ int MatchEngine::of_find_matches(bool hold_ready) {
     }
   }
 
-  bool any_pending = false;
   for (int32_t r = 0; r < rows; ++r) {
     std::fill(board->specialToCreate[r].begin(), board->specialToCreate[r].end(), 0);
     std::fill(board->regionSize[r].begin(), board->regionSize[r].end(), 0);
   }
-  for (int32_t i = 0; i < n && !any_pending; ++i) any_pending = grid_[i] >= 0;
-  if (!any_pending) return count;
+  // The cells that still hold a colour, in board order; the shape tests
+  // only ever take colours away, so they need look at no other cell.
+  stack_.clear();
+  for (int32_t i = 0; i < n; ++i)
+    if (grid_[i] >= 0) stack_.push_back(i);
+  if (stack_.empty()) return count;
   region_.assign(grid_.begin(), grid_.end());
 
   // Bigger shapes first: each test uses up the cells it takes, so a cell
   // serves at most one new special.
   auto each_cell = [&](auto&& test) {
-    for (int32_t r = 0; r < rows; ++r)
-      for (int32_t c = 0; c < columns; ++c)
-        if (colours(r, c) >= 0) test(r, c);
+    for (int32_t i : stack_)
+      if (grid_[i] >= 0) test(i / columns, i % columns);
   };
   each_cell([&](int32_t r, int32_t c) { combine_same_line(*this, colours, r, c, TOOL_SAME); });
   each_cell([&](int32_t r, int32_t c) { combine_bomb(*this, colours, r, c); });
