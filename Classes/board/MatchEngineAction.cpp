@@ -96,7 +96,7 @@ bool matches_at(const Grid& colours, int32_t rows, int32_t columns, int32_t row,
 
 // matches_at on a flat grid, asked once for each side of every swap the
 // acting moves try: the same runs and squares, read from the neighbours.
-bool flat_matches(const int32_t* v, int32_t rows, int32_t columns, int32_t row, int32_t column) {
+[[gnu::always_inline]] inline bool flat_matches(const int32_t* v, int32_t rows, int32_t columns, int32_t row, int32_t column) {
   const int32_t i = row * columns + column, x = v[i];
   if (x < 0) return false;
   const bool l = column > 0 && v[i - 1] == x, rt = column + 1 < columns && v[i + 1] == x;
@@ -198,34 +198,27 @@ void MatchEngine::load_grid(bool skip_no_match) {
 }
 
 void MatchEngine::mark_matches() {
-  // One sweep along the rows and one along the columns for runs of three or
-  // more, and one for 2x2 squares: a cell is marked exactly when of_match
+  // Every three in a row, three in a column and 2x2 square of one colour,
+  // each window looked at once: a cell is marked exactly when of_match
   // would find it matching on grid_.
   inMatch_.assign(grid_.size(), 0);
   const int32_t* v = grid_.data();
   uint8_t* in = inMatch_.data();
   for (int32_t r = 0; r < rows; ++r) {
     const int32_t base = r * columns;
-    for (int32_t c = 0; c < columns;) {
-      int32_t end = c + 1;
-      while (end < columns && v[base + end] == v[base + c]) ++end;
-      if (v[base + c] >= 0 && end - c >= 3)
-        for (int32_t k = c; k < end; ++k) in[base + k] = 1;
-      c = end;
+    for (int32_t i = base; i + 2 < base + columns; ++i) {
+      const int32_t x = v[i];
+      if (x >= 0 && v[i + 1] == x && v[i + 2] == x) in[i] = in[i + 1] = in[i + 2] = 1;
     }
   }
-  for (int32_t c = 0; c < columns; ++c) {
-    for (int32_t r = 0; r < rows;) {
-      int32_t end = r + 1;
-      while (end < rows && v[end * columns + c] == v[r * columns + c]) ++end;
-      if (v[r * columns + c] >= 0 && end - r >= 3)
-        for (int32_t k = r; k < end; ++k) in[k * columns + c] = 1;
-      r = end;
-    }
+  const int32_t two = 2 * columns;
+  for (int32_t i = 0; i + two < rows * columns; ++i) {
+    const int32_t x = v[i];
+    if (x >= 0 && v[i + columns] == x && v[i + two] == x) in[i] = in[i + columns] = in[i + two] = 1;
   }
   for (int32_t r = 0; r + 1 < rows; ++r) {
-    for (int32_t c = 0; c + 1 < columns; ++c) {
-      const int32_t i = r * columns + c, x = v[i];
+    for (int32_t i = r * columns; i + 1 < (r + 1) * columns; ++i) {
+      const int32_t x = v[i];
       if (x >= 0 && v[i + 1] == x && v[i + columns] == x && v[i + columns + 1] == x)
         in[i] = in[i + 1] = in[i + columns] = in[i + columns + 1] = 1;
     }

@@ -255,7 +255,7 @@ int MatchEngine::of_find_matches(bool hold_ready) {
       }
       // From here on the grid holds a colour only where a hit is pending.
       if (effect.hits.empty()) {
-        if (colours(r, c) >= 0 && inMatch_[i] && auto_match) runs_stale = true;
+        if (inMatch_[i] && auto_match && colours(r, c) >= 0) runs_stale = true;
         colours(r, c) = -1;
       } else {
         ++count;
