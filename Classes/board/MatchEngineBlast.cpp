@@ -24,6 +24,19 @@ bool has_colour(const CellEffect& source, int32_t colour) {
 }  // namespace
 
 int MatchEngine::do_exp_around_all() {
+  // Blasts only reach stones, moving stones, chocolate and oil; a board
+  // without any has nothing to blast.
+  bool blastable = false;
+  for (int32_t r = 0; r < rows && !blastable; ++r) {
+    for (const Cell* cell : board->cells[r]) {
+      if (cell->map == 1 && (cell->symbol == SYMBOL_STONE || cell->symbol == SYMBOL_CHOCOLATE ||
+                             cell->symbol == SYMBOL_MOVE_STONE || cell->oil >= 1)) {
+        blastable = true;
+        break;
+      }
+    }
+  }
+  if (!blastable) return 1;
   for (int32_t r = 0; r < rows; ++r) {
     for (int32_t c = 0; c < columns; ++c) {
       Cell* cell = board->cells[r][c];
