@@ -7,16 +7,13 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <new>
-#include <sstream>
 #include <string>
 
 #include "../tests/support/RulesPlay.h"
-#include "base/PF.h"
+#include "sample_level.h"
 
 // Every heap allocation of the bench binary is counted, so that the moves
 // can report theirs. The replacements pair malloc with free, which the
@@ -37,16 +34,6 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 namespace {
 
 using candytest::RulesPlay;
-
-std::string sampleLevel(int number) {
-  char name[96];
-  std::snprintf(name, sizeof name, "%s/screen/guanqia_001/guanqia_001_%04d.level", CANDY_SAMPLE_ASSETS, number);
-  std::ifstream in(name, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  std::string file = ss.str();
-  return PF::key(file, "hide_level_data").size() >= 11 ? PF::key(file, "main_level_data") : file;
-}
 
 // Moves on fresh boards of the text, one board after another when a board
 // runs out of moves.
@@ -77,7 +64,7 @@ BENCHMARK(BM_RulesWholeMovePlain);
 BENCHMARK(BM_RulesWholeMovePlain)->Name("BM_RulesWholeMovePlainFixed")->Iterations(2000);
 
 void BM_RulesWholeMoveLevel(benchmark::State& state) {
-  wholeMoves(state, sampleLevel(static_cast<int>(state.range(0))));
+  wholeMoves(state, benchSampleLevel(static_cast<int>(state.range(0))));
 }
 BENCHMARK(BM_RulesWholeMoveLevel)->DenseRange(1, 15);
 

@@ -58,22 +58,28 @@ struct Run {
   const CellPos* end() const { return p + n; }
 };
 
+// The cell, then its equal neighbours one way along (dr, dc), then the
+// other way.
 template <class Grid>
-void run_across(const Grid& colours, int32_t columns, int32_t row, int32_t column, Run& run) {
+void run_through(const MatchEngine& engine, const Grid& colours, int32_t row, int32_t column, int32_t dr, int32_t dc,
+                 Run& run) {
   const int32_t v = colours(row, column);
   run.n = 0;
   run.add(row, column);
-  for (int32_t c = column - 1; c >= 0 && colours(row, c) == v; --c) run.add(row, c);
-  for (int32_t c = column + 1; c < columns && colours(row, c) == v; ++c) run.add(row, c);
+  for (int32_t r = row - dr, c = column - dc; engine.is_on_board(r, c) && colours(r, c) == v; r -= dr, c -= dc)
+    run.add(r, c);
+  for (int32_t r = row + dr, c = column + dc; engine.is_on_board(r, c) && colours(r, c) == v; r += dr, c += dc)
+    run.add(r, c);
 }
 
 template <class Grid>
-void run_down(const Grid& colours, int32_t rows, int32_t row, int32_t column, Run& run) {
-  const int32_t v = colours(row, column);
-  run.n = 0;
-  run.add(row, column);
-  for (int32_t r = row - 1; r >= 0 && colours(r, column) == v; --r) run.add(r, column);
-  for (int32_t r = row + 1; r < rows && colours(r, column) == v; ++r) run.add(r, column);
+void run_across(const MatchEngine& engine, const Grid& colours, int32_t row, int32_t column, Run& run) {
+  run_through(engine, colours, row, column, 0, 1, run);
+}
+
+template <class Grid>
+void run_down(const MatchEngine& engine, const Grid& colours, int32_t row, int32_t column, Run& run) {
+  run_through(engine, colours, row, column, 1, 0, run);
 }
 
 void set_source_pos(MatchEngine& engine, const Run& run, CellPos target) {
@@ -108,10 +114,10 @@ bool combine_same_line(MatchEngine& engine, const Grid& colours, int32_t row, in
   const int32_t down_tool = line ? TOOL_LINE_ROW : TOOL_SAME;
 
   Run run;
-  run_across(colours, engine.columns, row, column, run);
+  run_across(engine, colours, row, column, run);
   int32_t tool = across_tool;
   if (run.n < least) {
-    run_down(colours, engine.rows, row, column, run);
+    run_down(engine, colours, row, column, run);
     if (run.n < least) return false;
     tool = down_tool;
   }
@@ -126,11 +132,11 @@ bool combine_bomb(MatchEngine& engine, const Grid& colours, int32_t row, int32_t
   //  . 2 .      three or more through one of its cells: the bomb goes on
   //  . 2 .      the crossing
   Run across, down;
-  run_across(colours, engine.columns, row, column, across);
+  run_across(engine, colours, row, column, across);
   if (across.n < 3) return false;
   CellPos crossing = CellPos::none();
   for (const CellPos& p : across) {
-    run_down(colours, engine.rows, p.row, p.column, down);
+    run_down(engine, colours, p.row, p.column, down);
     if (down.n >= 3) {
       crossing = p;
       break;
