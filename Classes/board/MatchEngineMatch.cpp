@@ -240,10 +240,12 @@ int MatchEngine::of_find_matches(bool hold_ready) {
   bool runs_stale = false;
   int32_t count = 0, fired = 0, again = 0;
   for (int32_t r = rows - 1; r >= 0; --r) {
+    Cell* const* line = board->cells[r].data();
+    CellEffect* hits = board->pendingHits[r].data();
     for (int32_t c = 0; c < columns; ++c) {
       const int32_t i = r * columns + c;
-      Cell* cell = board->cells[r][c];
-      CellEffect& effect = board->pendingHits[r][c];
+      Cell* cell = line[c];
+      CellEffect& effect = hits[c];
       const bool special_symbol = in_symbol_range(cell->symbol);
       if (special_symbol && cell->clearable && fired < kMaxReadyPerPass && cell->ready && !hold_ready) {
         if (!(another_ready && cell->tool == TOOL_SAME)) {
@@ -290,8 +292,8 @@ int MatchEngine::of_find_matches(bool hold_ready) {
   }
 
   for (int32_t r = 0; r < rows; ++r) {
-    std::fill(board->specialToCreate[r].begin(), board->specialToCreate[r].end(), 0);
-    std::fill(board->regionSize[r].begin(), board->regionSize[r].end(), 0);
+    std::fill_n(board->specialToCreate[r].begin(), columns, 0);
+    std::fill_n(board->regionSize[r].begin(), columns, 0);
   }
   // The cells that still hold a colour, in board order; the shape tests
   // only ever take colours away, so they need look at no other cell.
@@ -414,26 +416,27 @@ std::vector<CellPos> MatchEngine::of_match_box4_left_down(const Colours& colours
 
 void MatchEngine::of_reset_hits() {
   for (int32_t r = 0; r < rows; ++r) {
+    Cell* const* line = board->cells[r].data();
+    CellEffect* hits = board->pendingHits[r].data();
     for (int32_t c = 0; c < columns; ++c) {
-      Cell* cell = board->cells[r][c];
+      Cell* cell = line[c];
       cell->clearable = true;
       cell->hit_again = false;
       cell->ready = false;
       cell->combined = false;
-      board->pendingHits[r][c].of_reset();
-      board->specialToCreate[r][c] = 0;
+      hits[c].of_reset();
     }
+    std::fill_n(board->specialToCreate[r].begin(), columns, 0);
   }
 }
 
 void MatchEngine::of_reset_all_marks() {
   for (int32_t r = 0; r < rows; ++r) {
-    for (int32_t c = 0; c < columns; ++c) {
-      board->pendingHits[r][c].of_reset();
-      board->specialToCreate[r][c] = 0;
-      board->combineTarget[r][c] = CellPos::none();
-      board->regionSize[r][c] = 0;
-    }
+    CellEffect* hits = board->pendingHits[r].data();
+    for (int32_t c = 0; c < columns; ++c) hits[c].of_reset();
+    std::fill_n(board->specialToCreate[r].begin(), columns, 0);
+    std::fill_n(board->combineTarget[r].begin(), columns, CellPos::none());
+    std::fill_n(board->regionSize[r].begin(), columns, 0);
   }
 }
 
