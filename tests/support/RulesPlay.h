@@ -101,6 +101,99 @@ class RulesPlay {
 
   int64_t passes() const { return passes_; }
 
+ public:
+  // What a cell held before its clear, as far as the records of the
+  // special that went off there need it.
+  struct Fired {
+    int32_t symbol, tool, bomb_state, wheel_mode, wheel_dir;
+  };
+
+  // The needing records of the special that went off at `at`.
+  static void firedRecords(LevelMap& board, const Fired& was, const CellEffect& effect, CellPos at,
+                           std::vector<ToolNeeding>& made) {
+    const int32_t symbol = was.symbol, tool = was.tool, bomb_state = was.bomb_state, wheel_mode = was.wheel_mode,
+                  wheel_dir = was.wheel_dir;
+    switch (tool) {
+      case TOOL_LINE_ROW:
+      case TOOL_LINE_COL: {
+        ToolNeeding line = record(tool == TOOL_LINE_ROW ? NEED_LINE_ROW : NEED_LINE_COL, at);
+        line.spareOrigin = has(effect.hits, HIT_WIND) ? 1 : 0;
+        made.push_back(line);
+        break;
+      }
+      case TOOL_BOMB:
+        made.push_back(record(bomb_state >= BOMB_STATE_BIG_ARMED ? NEED_BOMB_BIG : NEED_BOMB, at));
+        break;
+      case TOOL_SAME: {
+        ToolNeeding same = record(NEED_SAME, at);
+        same.targetColor = board.of_get_same_color_random(at.row, at.column);
+        same.colorCells = board.of_get_same_aims(same.targetColor, at, at);
+        made.push_back(same);
+        break;
+      }
+      case TOOL_FISH: {
+        const bool second = has(effect.hits, HIT_FISH_SECOND);
+        ToolNeeding fish = record(NEED_FISH, at);
+        fish.fishColor = symbol;
+        fish.fishCount = second ? 3 : 1;
+        fish.aims = board.of_get_fish_positions(at, at, fish.fishCount, NEED_FISH);
+        made.push_back(fish);
+        made.push_back(record(second ? NEED_BOMB : NEED_BOMB_LITTLE, at));
+        break;
+      }
+      case TOOL_WHEEL: {
+        static constexpr ToolNeedType kByMode[6] = {NEED_WHEEL,       NEED_WHEEL_LINE, NEED_WHEEL_SAME,
+                                                    NEED_WHEEL_WHEEL, NEED_WHEEL_BOMB, NEED_WHEEL_FISH};
+        ToolNeeding wheel = record(kByMode[std::clamp(wheel_mode, 0, 5)], at);
+        wheel.wheelDirection = wheel_dir >= 1 ? wheel_dir : std::rand() % 4 + 1;
+        board.wheelNeedings.push_back(wheel);
+        break;
+      }
+      default: break;
+    }
+  }
+
+  static ToolNeeding record(ToolNeedType kind, CellPos origin) {
+    ToolNeeding rec(kind);
+    rec.origin = origin;
+    return rec;
+  }
+
+  static bool has(const std::vector<HitType>& hits, HitType hit) {
+    return std::find(hits.begin(), hits.end(), hit) != hits.end();
+  }
+
+  // The winds move on, each hitting the cell it comes to; true when any
+  // moved, and a clear step is due.
+  static bool blowWinds(LevelMap& board) {
+    const std::vector<CellPos> winds = board.of_get_wind_positions();
+    const std::vector<CellPos> to = board.of_get_wind_to_positions(static_cast<int32_t>(winds.size()));
+    for (size_t i = 0; i < winds.size() && i < to.size(); ++i) {
+      board.cells[winds[i].row][winds[i].column]->wind = 1;
+      board.cells[to[i].row][to[i].column]->wind = 2;
+      board.pendingHits[to[i].row][to[i].column].hits.push_back(HIT_WIND);
+    }
+    return !to.empty();
+  }
+
+  // Chocolate grows by one cell, and the bugs climb while none escaped.
+  static void growAndClimb(LevelMap& board) {
+    const CellPos grow = board.of_get_chocolate_position(false);
+    if (!grow.is_none()) {
+      Cell* choc = board.cells[grow.row][grow.column];
+      choc->do_reset_content();
+      choc->symbol = SYMBOL_CHOCOLATE;
+      choc->chocolate = 1;
+      choc->tool = TOOL_NONE;
+    }
+    if (!board.of_get_escaped_bugs().empty()) return;
+    for (int r = board.rows - 1; r >= 0; --r)
+      for (int c = 0; c < board.columns; ++c) {
+        const CellPos up = board.of_get_bug_up_to(r, c);
+        if (!up.is_none()) Cell::do_exchange(board.cells[r][c], board.cells[up.row][up.column]);
+      }
+  }
+
  private:
   struct Move {
     CellPos first, second;
@@ -151,45 +244,14 @@ class RulesPlay {
         }
       ok = cascade() && ok;
     }
-    const std::vector<CellPos> winds = board_.of_get_wind_positions();
-    const std::vector<CellPos> to = board_.of_get_wind_to_positions(static_cast<int32_t>(winds.size()));
-    for (size_t i = 0; i < winds.size() && i < to.size(); ++i) {
-      cell(winds[i])->wind = 1;
-      cell(to[i])->wind = 2;
-      board_.pendingHits[to[i].row][to[i].column].hits.push_back(HIT_WIND);
-    }
-    if (!to.empty()) ok = cascade() && ok;
-    const CellPos grow = board_.of_get_chocolate_position(false);
-    if (!grow.is_none()) {
-      Cell* choc = cell(grow);
-      choc->do_reset_content();
-      choc->symbol = SYMBOL_CHOCOLATE;
-      choc->chocolate = 1;
-      choc->tool = TOOL_NONE;
-    }
-    if (board_.of_get_escaped_bugs().empty()) {
-      for (int r = board_.rows - 1; r >= 0; --r)
-        for (int c = 0; c < board_.columns; ++c) {
-          const CellPos up = board_.of_get_bug_up_to(r, c);
-          if (!up.is_none()) Cell::do_exchange(board_.cells[r][c], cell(up));
-        }
-    }
+    if (blowWinds(board_)) ok = cascade() && ok;
+    growAndClimb(board_);
     settle();
     if (board_.matchEngine->do_match() > 0) ok = cascade() && ok;
     for (auto& row : board_.cells)
       for (Cell* timed : row)
         if (timed->tool == TOOL_TIMER_BOMB && timed->timer > 0) timed->timer -= 1;
     return ok;
-  }
-
-  static ToolNeeding record(ToolNeedType kind, CellPos origin) {
-    ToolNeeding rec(kind);
-    rec.origin = origin;
-    return rec;
-  }
-
-  static bool has(const std::vector<HitType>& hits, HitType hit) {
-    return std::find(hits.begin(), hits.end(), hit) != hits.end();
   }
 
   // Applies every pending hit, makes the records of the specials that went
@@ -218,44 +280,7 @@ class RulesPlay {
           made_.push_back(record(std::rand() % 2 ? NEED_LINE_ROW : NEED_LINE_COL, effect.follow_pos));
         if (!fired || combined || has(effect.hits, HIT_CAKE_BLAST)) continue;
         if (symbol < 0 || symbol > SYMBOL_COLORLESS) continue;
-        switch (tool) {
-          case TOOL_LINE_ROW:
-          case TOOL_LINE_COL: {
-            ToolNeeding line = record(tool == TOOL_LINE_ROW ? NEED_LINE_ROW : NEED_LINE_COL, at);
-            line.spareOrigin = has(effect.hits, HIT_WIND) ? 1 : 0;
-            made_.push_back(line);
-            break;
-          }
-          case TOOL_BOMB:
-            made_.push_back(record(bomb_state >= BOMB_STATE_BIG_ARMED ? NEED_BOMB_BIG : NEED_BOMB, at));
-            break;
-          case TOOL_SAME: {
-            ToolNeeding same = record(NEED_SAME, at);
-            same.targetColor = board_.of_get_same_color_random(r, c);
-            same.colorCells = board_.of_get_same_aims(same.targetColor, at, at);
-            made_.push_back(same);
-            break;
-          }
-          case TOOL_FISH: {
-            const bool second = has(effect.hits, HIT_FISH_SECOND);
-            ToolNeeding fish = record(NEED_FISH, at);
-            fish.fishColor = symbol;
-            fish.fishCount = second ? 3 : 1;
-            fish.aims = board_.of_get_fish_positions(at, at, fish.fishCount, NEED_FISH);
-            made_.push_back(fish);
-            made_.push_back(record(second ? NEED_BOMB : NEED_BOMB_LITTLE, at));
-            break;
-          }
-          case TOOL_WHEEL: {
-            static constexpr ToolNeedType kByMode[6] = {NEED_WHEEL,       NEED_WHEEL_LINE, NEED_WHEEL_SAME,
-                                                        NEED_WHEEL_WHEEL, NEED_WHEEL_BOMB, NEED_WHEEL_FISH};
-            ToolNeeding wheel = record(kByMode[std::clamp(wheel_mode, 0, 5)], at);
-            wheel.wheelDirection = wheel_dir >= 1 ? wheel_dir : std::rand() % 4 + 1;
-            board_.wheelNeedings.push_back(wheel);
-            break;
-          }
-          default: break;
-        }
+        firedRecords(board_, {symbol, tool, bomb_state, wheel_mode, wheel_dir}, effect, at, made_);
       }
     }
     for (int r = 0; r < rows; ++r)
@@ -273,67 +298,76 @@ class RulesPlay {
     return k == NEED_SAME || k == NEED_SAME_LINE || k == NEED_SAME_BOMB || k == NEED_FISH_SAME;
   }
 
+ public:
   // One needing step of the first kind that has records, then the
-  // whole-board record and the wheel shots; false when nothing waits.
-  bool runNeedingStep() {
-    MatchEngine& e = *board_.matchEngine;
+  // whole-board record and the wheel shots, as the board controller runs
+  // them; false when nothing waits. keep and used are scratch; records
+  // counts the records carried out.
+  static bool needingStep(LevelMap& board, std::vector<ToolNeeding>& keep, std::vector<int8_t>& used,
+                          int64_t& records) {
+    MatchEngine& e = *board.matchEngine;
+    auto cell = [&board](CellPos p) -> Cell* { return board.cells[p.row][p.column]; };
     auto step = [&](auto&& belongs, auto&& prepare) {
       bool ran = false;
-      for (ToolNeeding& rec : board_.needings) {
+      for (ToolNeeding& rec : board.needings) {
         if (!belongs(rec.kind)) continue;
         prepare(rec);
         e.do_need_tool_clearing(rec);
+        ++records;
         ran = true;
       }
       if (!ran) return false;
-      keep_.clear();
-      for (ToolNeeding& rec : board_.needings) {
+      keep.clear();
+      for (ToolNeeding& rec : board.needings) {
         if (!belongs(rec.kind)) {
-          keep_.push_back(rec);
+          keep.push_back(rec);
         } else if ((rec.kind == NEED_BOMB_LINE_ROW || rec.kind == NEED_BOMB_LINE_COL) && rec.value == 1) {
           rec.value = 2;
           rec.kind = rec.kind == NEED_BOMB_LINE_ROW ? NEED_BOMB_LINE_COL : NEED_BOMB_LINE_ROW;
-          keep_.push_back(rec);
+          keep.push_back(rec);
         }
       }
-      board_.needings.swap(keep_);
+      board.needings.swap(keep);
       return true;
     };
     auto none = [](ToolNeeding&) {};
     if (step([](ToolNeedType k) { return !isFish(k) && !isSame(k); }, none)) return true;
     if (step(isFish, [&](ToolNeeding& rec) {
-          rec.aims = board_.of_get_fish_positions(rec.origin, rec.origin, rec.fishCount, rec.kind);
+          rec.aims = board.of_get_fish_positions(rec.origin, rec.origin, rec.fishCount, rec.kind);
         }))
       return true;
     if (step(isSame, [&](ToolNeeding& rec) {
-          rec.colorCells = board_.of_get_same_aims(rec.targetColor, rec.origin, rec.origin);
+          rec.colorCells = board.of_get_same_aims(rec.targetColor, rec.origin, rec.origin);
         }))
       return true;
-    if (board_.sameSameRecord->kind == NEED_SAME_SAME) {
-      for (const CellPos& p : board_.sameSameRecord->boardCells)
-        board_.pendingHits[p.row][p.column].hits.push_back(HIT_SAME);
-      board_.sameSameRecord->kind = NEED_NONE;
+    if (board.sameSameRecord->kind == NEED_SAME_SAME) {
+      for (const CellPos& p : board.sameSameRecord->boardCells)
+        board.pendingHits[p.row][p.column].hits.push_back(HIT_SAME);
+      board.sameSameRecord->kind = NEED_NONE;
       return true;
     }
-    if (!board_.wheelNeedings.empty()) {
-      used_.assign(static_cast<size_t>(board_.rows * board_.columns), 0);
-      for (const ToolNeeding& wheel : board_.wheelNeedings) {
-        for (const CellPos& p : board_.of_get_finish_succ_tool_create(3)) {
-          int8_t& u = used_[static_cast<size_t>(p.row * board_.columns + p.column)];
+    if (!board.wheelNeedings.empty()) {
+      used.assign(static_cast<size_t>(board.rows * board.columns), 0);
+      for (const ToolNeeding& wheel : board.wheelNeedings) {
+        for (const CellPos& p : board.of_get_finish_succ_tool_create(3)) {
+          int8_t& u = used[static_cast<size_t>(p.row * board.columns + p.column)];
           if (u) continue;
           u = 1;
           int32_t tool = wheel.wheelDirection == 1 || wheel.wheelDirection == 3 ? TOOL_LINE_COL : TOOL_LINE_ROW;
           if (wheel.kind == NEED_WHEEL_BOMB) tool = TOOL_BOMB;
           if (wheel.kind == NEED_WHEEL_FISH) tool = TOOL_FISH;
           cell(p)->do_set_tool(cell(p)->symbol, tool);
-          board_.pendingHits[p.row][p.column].hits.push_back(HIT_CLEAR);
+          board.pendingHits[p.row][p.column].hits.push_back(HIT_CLEAR);
         }
       }
-      board_.wheelNeedings.clear();
+      board.wheelNeedings.clear();
       return true;
     }
     return false;
   }
+
+ private:
+  bool runNeedingStep() { return needingStep(board_, keep_, used_, records_); }
 
   // Rounds of straight then diagonal falls from the board's own sources,
   // empty generators refilled from the level's odds, until nothing moves.
@@ -381,6 +415,7 @@ class RulesPlay {
   LevelTarget goals_;
   CellGenerator generator_;
   int64_t passes_ = 0;
+  int64_t records_ = 0;
   std::vector<Move> moves_;
   std::vector<CellPos> acting_;
   std::vector<ToolNeeding> made_, keep_;
