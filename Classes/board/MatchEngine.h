@@ -103,18 +103,20 @@ class MatchEngine {
  private:
   // Working copies of the board for the match pass, the swap judgement and
   // the hint, kept between calls so that none of them allocates once the
-  // board has played its first moves. Row-major, row 0 first.
-  std::vector<int32_t> grid_;     // colour of each cell, -1 none
-  std::vector<uint8_t> inMatch_;  // 1 where of_match would find a match on grid_
-  std::vector<int32_t> region_;   // grid_ as the shapes of new specials start
-  std::vector<int32_t> fill_;     // cells of the last region_fill
+  // board has played its first moves. Row-major, row 0 first; the const
+  // queries fill them too.
+  mutable std::vector<int32_t> grid_;     // colour of each cell, -1 none
+  mutable std::vector<uint8_t> inMatch_;  // 1 where of_match would find a match on grid_
+  std::vector<int32_t> region_;           // grid_ as the shapes of new specials start
+  std::vector<int32_t> pending_;          // cells still holding a colour as the shapes start
+  std::vector<int32_t> fill_;             // cells of the last region_fill
   std::vector<int32_t> stack_;
   std::vector<uint8_t> mark_;
   std::vector<int8_t> cellClass_;   // special class of each cell for the pair table
   std::vector<uint8_t> cellFlags_;  // what a swap asks of each cell
 
-  void load_grid(bool skip_no_match);
-  void mark_matches();
+  void load_grid(bool skip_no_match) const;
+  void mark_matches() const;
   bool grid_match(int32_t row, int32_t column) const;
   int32_t region_fill(int32_t row, int32_t column);
 };

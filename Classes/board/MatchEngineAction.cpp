@@ -18,6 +18,10 @@ struct NestedColours {
   Colours& m;
   int32_t& operator()(int32_t r, int32_t c) const { return m[r][c]; }
 };
+struct ConstNestedColours {
+  const Colours& m;
+  int32_t operator()(int32_t r, int32_t c) const { return m[r][c]; }
+};
 struct FlatColours {
   int32_t* v;
   int32_t columns;
@@ -178,14 +182,14 @@ bool MatchEngine::of_exists_bar(int32_t row1, int32_t column1, int32_t row2, int
 bool MatchEngine::of_match(const Colours& colours, int32_t row, int32_t column) const {
   if (!auto_match()) return false;
   if (row < 0 || column < 0 || row >= rows || column >= columns) return false;
-  return matches_at(NestedColours{const_cast<Colours&>(colours)}, rows, columns, row, column);
+  return matches_at(ConstNestedColours{colours}, rows, columns, row, column);
 }
 
 bool MatchEngine::grid_match(int32_t row, int32_t column) const {
   return flat_matches(grid_.data(), rows, columns, row, column);
 }
 
-void MatchEngine::load_grid(bool skip_no_match) {
+void MatchEngine::load_grid(bool skip_no_match) const {
   grid_.resize(static_cast<size_t>(rows) * static_cast<size_t>(columns));
   int32_t* out = grid_.data();
   for (int32_t r = 0; r < rows; ++r) {
@@ -197,7 +201,7 @@ void MatchEngine::load_grid(bool skip_no_match) {
   }
 }
 
-void MatchEngine::mark_matches() {
+void MatchEngine::mark_matches() const {
   // Every three in a row, three in a column and 2x2 square of one colour,
   // each window looked at once: a cell is marked exactly when of_match
   // would find it matching on grid_.
@@ -226,9 +230,8 @@ void MatchEngine::mark_matches() {
 }
 
 bool MatchEngine::is_have_match() const {
-  MatchEngine& self = const_cast<MatchEngine&>(*this);
-  self.load_grid(true);
-  self.mark_matches();
+  load_grid(true);
+  mark_matches();
   const bool matching = auto_match();
   for (int32_t r = 0; r < rows; ++r) {
     for (int32_t c = 0; c < columns; ++c) {

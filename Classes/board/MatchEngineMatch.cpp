@@ -297,16 +297,16 @@ int MatchEngine::of_find_matches(bool hold_ready) {
   }
   // The cells that still hold a colour, in board order; the shape tests
   // only ever take colours away, so they need look at no other cell.
-  stack_.clear();
+  pending_.clear();
   for (int32_t i = 0; i < n; ++i)
-    if (grid_[i] >= 0) stack_.push_back(i);
-  if (stack_.empty()) return count;
+    if (grid_[i] >= 0) pending_.push_back(i);
+  if (pending_.empty()) return count;
   region_.assign(grid_.begin(), grid_.end());
 
   // Bigger shapes first: each test uses up the cells it takes, so a cell
   // serves at most one new special.
   auto each_cell = [&](auto&& test) {
-    for (int32_t i : stack_)
+    for (int32_t i : pending_)
       if (grid_[i] >= 0) test(i / columns, i % columns);
   };
   each_cell([&](int32_t r, int32_t c) { combine_same_line(*this, colours, r, c, TOOL_SAME); });
