@@ -119,7 +119,7 @@ bool Cell::do_reset_content() {
   move_kind = 0;
   collect_type = 0;
   timer_fresh = false;
-  haveobstacle = "0";
+  if (haveobstacle != "0") haveobstacle = "0";
   return true;
 }
 
@@ -343,20 +343,6 @@ bool Cell::of_create_by_new_type(int32_t colors, int32_t timer_, bool need12, bo
 }
 
 // ---- queries ----------------------------------------------------------------
-
-bool Cell::can_pass_bar(const Cell* source, int32_t direction) const {
-  if (source == nullptr || !source->can_move()) return false;
-  switch (direction) {
-    case 1:  // straight above
-      return !source->bar_down && !bar_up;
-    case 2:  // above-left: down then right, or right then down
-      return (!source->bar_down && !bar_left) || (!source->bar_right && !bar_up);
-    case 3:  // above-right
-      return (!source->bar_down && !bar_right) || (!source->bar_left && !bar_up);
-    default:
-      return false;
-  }
-}
 
 bool Cell::is_ghost() const {
   return map == 1 && symbol == SYMBOL_MOVE_STONE && move_layers > 0 && move_kind == MOVE_GHOST;

@@ -148,7 +148,18 @@ class Cell {
     return map != 1 || lock > 0 || oil > 0 || wind > 0 || symbol == SYMBOL_STONE ||
            symbol == SYMBOL_CHOCOLATE || bar_down;
   }
-  bool can_pass_bar(const Cell* source, int32_t direction) const;
+  // Whether content from source may come into this cell: 1 straight from
+  // above, 2 from the upper left, 3 from the upper right.
+  bool can_pass_bar(const Cell* source, int32_t direction) const {
+    if (source == nullptr || !source->can_move()) return false;
+    switch (direction) {
+      case 1: return !source->bar_down && !bar_up;
+      // Down then sideways, or sideways then down.
+      case 2: return (!source->bar_down && !bar_left) || (!source->bar_right && !bar_up);
+      case 3: return (!source->bar_down && !bar_right) || (!source->bar_left && !bar_up);
+      default: return false;
+    }
+  }
   bool is_clearable() const {
     return map == 1 && wind <= 0 && symbol >= 0 && symbol != SYMBOL_GOODS_12 &&
            symbol != SYMBOL_GOODS_13 && clearable;
