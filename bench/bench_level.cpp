@@ -2,32 +2,20 @@
 // one text that holds every layer section at once.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "base/PF.h"
 #include "board/LevelMap.h"
+#include "sample_level.h"
 
 namespace {
-
-std::string sampleLevel(int number) {
-  char name[96];
-  std::snprintf(name, sizeof name, "%s/screen/guanqia_001/guanqia_001_%04d.level", CANDY_SAMPLE_ASSETS, number);
-  std::ifstream in(name, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  std::string file = ss.str();
-  return PF::key(file, "hide_level_data").size() >= 11 ? PF::key(file, "main_level_data") : file;
-}
 
 // One screen part with every section the sample levels use between them.
 std::string fullLevel() {
   std::string screen;
   for (int n = 1; n <= 15; ++n) {
-    std::string part = PF::key(sampleLevel(n), "screen");
+    std::string part = PF::key(benchSampleLevel(n), "screen");
     if (n > 1) {
       // Drop the map every level repeats; the first occurrence of a section wins.
       size_t end = part.find("[map]", part.find("[map]") + 1);
@@ -41,7 +29,7 @@ std::string fullLevel() {
 }
 
 void BM_BoardFromSampleLevel(benchmark::State& state) {
-  const std::string text = sampleLevel(static_cast<int>(state.range(0)));
+  const std::string text = benchSampleLevel(static_cast<int>(state.range(0)));
   std::srand(12345);
   for (auto _ : state) {
     LevelMap board(text);

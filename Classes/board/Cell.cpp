@@ -10,10 +10,6 @@ namespace {
 
 void clamp(int32_t& v, int32_t lo, int32_t hi) { v = std::clamp(v, lo, hi); }
 
-bool is_colored_tool(int32_t tool) {
-  return tool == TOOL_LINE_ROW || tool == TOOL_LINE_COL || tool == TOOL_BOMB || tool == TOOL_FISH;
-}
-
 // Every letter a delayed obstacle may hold, in the order the level editor
 // lists them; a text is valid when it occurs whole inside this one.
 constexpr std::string_view kObstacleLetters = "0ABCDEHIJKOPQRSTUVXY";
@@ -123,7 +119,7 @@ bool Cell::do_reset_content() {
   move_kind = 0;
   collect_type = 0;
   timer_fresh = false;
-  haveobstacle = "0";
+  if (haveobstacle != "0") haveobstacle = "0";
   return true;
 }
 
@@ -348,63 +344,6 @@ bool Cell::of_create_by_new_type(int32_t colors, int32_t timer_, bool need12, bo
 
 // ---- queries ----------------------------------------------------------------
 
-bool Cell::can_move() const {
-  const bool walled = bar_up && bar_left && bar_right && bar_down;
-  return is_movable_symbol() && !walled;
-}
-
-bool Cell::can_swap_special() const {
-  if (!is_movable_symbol() || moveoil > 0) return false;
-  if (symbol == SYMBOL_MOVE_STONE && move_kind == MOVE_STATIC_STONE) return false;
-  const bool walled = bar_up && bar_left && bar_right && bar_down;
-  // A coloured special fires where it stands, so walls do not hold it.
-  return !walled || (is_color_symbol(symbol) && is_colored_tool(tool));
-}
-
-bool Cell::is_movable_symbol() const {
-  return map == 1 && lock <= 0 && oil <= 0 && symbol >= 0 && symbol != SYMBOL_STONE &&
-         symbol != SYMBOL_CHOCOLATE && wind <= 0;
-}
-
-bool Cell::is_fall_blocked() const {
-  return map != 1 || lock > 0 || oil > 0 || wind > 0 || symbol == SYMBOL_STONE ||
-         symbol == SYMBOL_CHOCOLATE || bar_down;
-}
-
-bool Cell::can_pass_bar(const Cell* source, int32_t direction) const {
-  if (source == nullptr || !source->can_move()) return false;
-  switch (direction) {
-    case 1:  // straight above
-      return !source->bar_down && !bar_up;
-    case 2:  // above-left: down then right, or right then down
-      return (!source->bar_down && !bar_left) || (!source->bar_right && !bar_up);
-    case 3:  // above-right
-      return (!source->bar_down && !bar_right) || (!source->bar_left && !bar_up);
-    default:
-      return false;
-  }
-}
-
-bool Cell::is_clearable() const {
-  return map == 1 && wind <= 0 && symbol >= 0 && symbol != SYMBOL_GOODS_12 &&
-         symbol != SYMBOL_GOODS_13 && clearable;
-}
-
-bool Cell::is_space() const { return map == 1 && wind <= 0 && symbol < 0; }
-
-bool Cell::is_plain_candy() const { return is_color_symbol(symbol) && is_plain_or_empty(); }
-
-bool Cell::is_plain_or_empty() const {
-  return map == 1 && wind <= 0 && symbol <= 7 && !(tool >= 1 && tool <= 7) && lock <= 0 &&
-         oil <= 0;
-}
-
-bool Cell::is_colored_special() const { return is_color_symbol(symbol) && is_colored_tool(tool); }
-
-bool Cell::is_goods() const {
-  return map == 1 && (symbol == SYMBOL_GOODS_12 || symbol == SYMBOL_GOODS_13);
-}
-
 bool Cell::is_ghost() const {
   return map == 1 && symbol == SYMBOL_MOVE_STONE && move_layers > 0 && move_kind == MOVE_GHOST;
 }
@@ -430,10 +369,6 @@ bool Cell::is_bigstone() const { return is_stone_of(*this, STONE_BIGSTONE, STONE
 bool Cell::is_factory_color(int32_t color) const {
   return is_stone_of(*this, STONE_FACTORY, STONE_FACTORY) && stone_color == color;
 }
-
-int32_t Cell::of_get_color() const { return map == 1 && is_color_symbol(symbol) ? symbol : -1; }
-
-int32_t Cell::of_get_tool() const { return map == 1 && symbol <= SYMBOL_COLORLESS ? tool : 0; }
 
 int32_t Cell::of_get_tool_class() const {
   // Also the coin value of a special.

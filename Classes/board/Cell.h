@@ -130,19 +130,53 @@ class Cell {
   HitType of_get_symbol_hit(CellEffect& effect) const;
   HitType of_get_lock_hit(CellEffect& effect) const;
 
-  // Queries.
+  // Queries. The ones the match pass and the fall ask for every cell are
+  // inline.
   bool is_playable() const { return map == 1; }
-  bool can_move() const;
-  bool can_swap_special() const;
-  bool is_movable_symbol() const;
-  bool is_fall_blocked() const;
-  bool can_pass_bar(const Cell* source, int32_t direction) const;
-  bool is_clearable() const;
-  bool is_space() const;
-  bool is_plain_candy() const;
-  bool is_plain_or_empty() const;
-  bool is_colored_special() const;
-  bool is_goods() const;
+  bool can_move() const { return is_movable_symbol() && !is_walled(); }
+  bool can_swap_special() const {
+    if (!is_movable_symbol() || moveoil > 0) return false;
+    if (symbol == SYMBOL_MOVE_STONE && move_kind == MOVE_STATIC_STONE) return false;
+    // A coloured special fires where it stands, so walls do not hold it.
+    return !is_walled() || is_colored_special();
+  }
+  bool is_movable_symbol() const {
+    return map == 1 && lock <= 0 && oil <= 0 && symbol >= 0 && symbol != SYMBOL_STONE &&
+           symbol != SYMBOL_CHOCOLATE && wind <= 0;
+  }
+  bool is_fall_blocked() const {
+    return map != 1 || lock > 0 || oil > 0 || wind > 0 || symbol == SYMBOL_STONE ||
+           symbol == SYMBOL_CHOCOLATE || bar_down;
+  }
+  // Whether content from source may come into this cell: 1 straight from
+  // above, 2 from the upper left, 3 from the upper right.
+  bool can_pass_bar(const Cell* source, int32_t direction) const {
+    if (source == nullptr || !source->can_move()) return false;
+    switch (direction) {
+      case 1: return !source->bar_down && !bar_up;
+      // Down then sideways, or sideways then down.
+      case 2: return (!source->bar_down && !bar_left) || (!source->bar_right && !bar_up);
+      case 3: return (!source->bar_down && !bar_right) || (!source->bar_left && !bar_up);
+      default: return false;
+    }
+  }
+  bool is_clearable() const {
+    return map == 1 && wind <= 0 && symbol >= 0 && symbol != SYMBOL_GOODS_12 &&
+           symbol != SYMBOL_GOODS_13 && clearable;
+  }
+  bool is_space() const { return map == 1 && wind <= 0 && symbol < 0; }
+  bool is_plain_candy() const { return is_color_symbol(symbol) && is_plain_or_empty(); }
+  bool is_plain_or_empty() const {
+    return map == 1 && wind <= 0 && symbol <= 7 && !(tool >= 1 && tool <= 7) && lock <= 0 &&
+           oil <= 0;
+  }
+  bool is_colored_special() const {
+    return is_color_symbol(symbol) &&
+           (tool == TOOL_LINE_ROW || tool == TOOL_LINE_COL || tool == TOOL_BOMB || tool == TOOL_FISH);
+  }
+  bool is_goods() const {
+    return map == 1 && (symbol == SYMBOL_GOODS_12 || symbol == SYMBOL_GOODS_13);
+  }
   bool is_ghost() const;
   bool is_bottle() const;
   bool is_cakebomb_a() const;
@@ -153,8 +187,8 @@ class Cell {
   bool is_bigstone() const;
   bool is_factory_color(int32_t color) const;
 
-  int32_t of_get_color() const;
-  int32_t of_get_tool() const;
+  int32_t of_get_color() const { return map == 1 && is_color_symbol(symbol) ? symbol : -1; }
+  int32_t of_get_tool() const { return map == 1 && symbol <= SYMBOL_COLORLESS ? tool : 0; }
   int32_t of_get_tool_class() const;
 
   // Pictures.
@@ -164,4 +198,7 @@ class Cell {
   std::string of_get_tool_ani_name() const;
 
   std::string my_func_to_string(int32_t row, int32_t column) const;
+
+ private:
+  bool is_walled() const { return bar_up && bar_left && bar_right && bar_down; }
 };

@@ -1,17 +1,7 @@
-// Reset of a square's pending hits and the start delay of its clear effect.
+// A square's pending hits and the start delay of its clear effect.
 #include "board/CellEffect.h"
 
 #include <cmath>
-
-void CellEffect::of_reset() {
-  hits.clear();
-  hit_colors.clear();
-  mark_pos = CellPos::none();
-  spread_footcloth = false;
-  delay = 0.0f;
-  follow_kind = NEED_NONE;
-  follow_pos = CellPos::none();
-}
 
 void CellEffect::add_hit(HitType hit, int32_t colour) {
   hits.push_back(hit);

@@ -19,8 +19,17 @@ class CellEffect {
   ToolNeedType follow_kind = NEED_NONE;
   CellPos follow_pos;
 
-  // Empties the record for the next pass.
-  void of_reset();
+  // Empties the record for the next pass; every square's record is reset
+  // after every pass, so it is inline.
+  void of_reset() {
+    hits.clear();
+    hit_colors.clear();
+    mark_pos = CellPos::none();
+    spread_footcloth = false;
+    delay = 0.0f;
+    follow_kind = NEED_NONE;
+    follow_pos = CellPos::none();
+  }
 
   // Appends a hit and its colour, padding hit_colors with -1 so that entry i
   // stays the colour of hit i.

@@ -232,15 +232,15 @@ void CellGenerator::of_get_weight_colors(int n, int m, int& colour, int& second)
   if (!bag) return;
 
   colour = bag->at(std::rand() % bag->size());
-  std::vector<int> others;
-  for (int c = 0; c < n; ++c) {
-    if (c != colour) others.push_back(c);
-  }
-  second = others[std::rand() % others.size()];
+  // One of the other colours, in order, without listing them.
+  const int others = colour >= 0 && colour < n ? n - 1 : n;
+  const int k = std::rand() % others;
+  second = others == n || k < colour ? k : k + 1;
 }
 
-Cell* CellGenerator::of_create_cell_by_new(int n, int movesLeft, bool fruit12, bool fruit13) const {
-  Cell* cell = new Cell();
+void CellGenerator::of_fill_cell_by_new(Cell& out, int n, int movesLeft, bool fruit12, bool fruit13) const {
+  out = Cell();
+  Cell* cell = &out;
   int colour = 0, second = 0;
   chooseColors(*this, n, movesLeft, colour, second);
   cell->symbol = colour;
@@ -260,7 +260,13 @@ Cell* CellGenerator::of_create_cell_by_new(int n, int movesLeft, bool fruit12, b
   runCoinTrials(*this, cell);
   if (fruit12 && trial(radio_fruit_12)) cell->symbol = 12;
   if (fruit13 && trial(radio_fruit_13)) cell->symbol = 13;
-  return finish(cell);
+  finish(cell);
+}
+
+Cell* CellGenerator::of_create_cell_by_new(int n, int movesLeft, bool fruit12, bool fruit13) const {
+  Cell* cell = new Cell();
+  of_fill_cell_by_new(*cell, n, movesLeft, fruit12, fruit13);
+  return cell;
 }
 
 Cell* CellGenerator::of_create_cell_by_tool_11(int n) const {

@@ -34,6 +34,8 @@ class CellGenerator {
 
   // New cells owned by the caller.
   Cell* of_create_cell_by_new(int colorCount, int movesLeft, bool fruit12, bool fruit13) const;
+  // The same new cell written over out, which starts afresh.
+  void of_fill_cell_by_new(Cell& out, int colorCount, int movesLeft, bool fruit12, bool fruit13) const;
   Cell* of_create_cell_by_tool_11(int colorCount) const;
   Cell* of_create_cell_by_tool_12(int colorCount) const;
 

@@ -2,6 +2,6 @@
 #include "board/CellPos.h"
 
 std::vector<CellPos> CellPos::get_around(int32_t row, int32_t column) {
-  return {CellPos(row, column + 1), CellPos(row, column - 1), CellPos(row + 1, column),
-          CellPos(row - 1, column)};
+  const std::array<CellPos, 4> four = around(row, column);
+  return std::vector<CellPos>(four.begin(), four.end());
 }

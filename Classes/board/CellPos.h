@@ -2,6 +2,7 @@
 // one 64-bit word (row in the low half) for the lists that store positions.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -28,6 +29,10 @@ struct CellPos {
   // Right, left, above, below; no bounds are checked, callers skip what lies
   // off the board. The obstacle blasts rely on this order.
   static std::vector<CellPos> get_around(int32_t row, int32_t column);
+  // The same four in a fixed array, for the loops that run for every cell.
+  static constexpr std::array<CellPos, 4> around(int32_t row, int32_t column) {
+    return {CellPos(row, column + 1), CellPos(row, column - 1), CellPos(row + 1, column), CellPos(row - 1, column)};
+  }
 
   friend constexpr bool operator==(const CellPos& a, const CellPos& b) {
     return a.row == b.row && a.column == b.column;

@@ -192,7 +192,7 @@ std::vector<CellPos> LevelMap::of_get_same_aims(int32_t color, CellPos from1, Ce
 
 int32_t LevelMap::of_get_same_color_random(int32_t row, int32_t column) const {
   std::vector<int32_t> seen;
-  for (const CellPos& n : CellPos::get_around(row, column)) {
+  for (const CellPos& n : CellPos::around(row, column)) {
     if (!is_on_board(n.row, n.column)) continue;
     const int32_t colour = cells[n.row][n.column]->of_get_color();
     if (colour >= 0 && colour <= 7) seen.push_back(colour);

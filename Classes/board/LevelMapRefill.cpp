@@ -65,15 +65,18 @@ CellPos LevelMap::of_get_from_point(int32_t row, int32_t column, const std::vect
                                     bool diagonal, bool /*second_flag*/) const {
   if (!is_on_board(row, column)) return CellPos::none();
   const Cell* target = cells[row][column];
-  std::vector<CellPos> candidates(target->list_from.begin(), target->list_from.end());
-  const size_t portals = candidates.size();
+  // Portal sources first, in their order; a portal source may move on
+  // regardless of walls.
+  for (const CellPos& p : target->list_from)
+    if (is_on_board(p.row, p.column) && cells[p.row][p.column]->is_movable_symbol()) return p;
 
   auto blocked_at = [&](int32_t r, int32_t c) {
     return r < static_cast<int32_t>(blocked.size()) && c < static_cast<int32_t>(blocked[r].size()) &&
            blocked[r][c] > 0;
   };
 
-  // Straight up the column, passing empty and other non-moving cells.
+  // Straight up the column, passing empty and other non-moving cells. Every
+  // source found from here on can move, so the first one is the answer.
   int32_t blocking_row = -1;
   for (int32_t i = row + 1; i < rows; ++i) {
     const Cell* above = cells[i][column];
@@ -82,7 +85,7 @@ CellPos LevelMap::of_get_from_point(int32_t row, int32_t column, const std::vect
       break;
     }
     if (target->can_pass_bar(above, 1)) {
-      if (!diagonal) candidates.push_back(CellPos(i, column));
+      if (!diagonal) return CellPos(i, column);
       break;
     }
     if (i == rows - 1) {
@@ -102,20 +105,13 @@ CellPos LevelMap::of_get_from_point(int32_t row, int32_t column, const std::vect
       const Cell* below = cells[k - 1][column];
       if (column >= 1) {
         const Cell* source = cells[k][column - 1];
-        if (source->can_move() && below->can_pass_bar(source, 2)) candidates.push_back(CellPos(k, column - 1));
+        if (source->can_move() && below->can_pass_bar(source, 2)) return CellPos(k, column - 1);
       }
       if (column + 1 < columns) {
         const Cell* source = cells[k][column + 1];
-        if (source->can_move() && below->can_pass_bar(source, 3)) candidates.push_back(CellPos(k, column + 1));
+        if (source->can_move() && below->can_pass_bar(source, 3)) return CellPos(k, column + 1);
       }
     }
-  }
-
-  for (size_t i = 0; i < candidates.size(); ++i) {
-    const CellPos& p = candidates[i];
-    if (!is_on_board(p.row, p.column)) continue;
-    const Cell* source = cells[p.row][p.column];
-    if (i < portals ? source->is_movable_symbol() : source->can_move()) return p;
   }
   return CellPos::none();
 }

@@ -64,6 +64,10 @@ class MatchEngine {
   int do_exp_around_cake(int32_t row, int32_t column, const class CellEffect& source);
   void do_clear_cell_by_magic(int32_t row, int32_t column, bool cake_hit, bool force);
   std::vector<CellPos> of_get_hint_move();
+  // Every acting move of the board from the bottom-left corner, each as two
+  // cells (a tap as the same cell twice): for one cell the swap to the
+  // right, then the swap upwards, then a tap. The hint is the first.
+  void of_get_acting_moves(std::vector<CellPos>& out, bool first_only = false);
 
   // ---- combinations (MatchEngineClear.cpp) and queued special effects (MatchEngineTools.cpp) ----
   int do_clear(CellPos first, CellPos second, ExchangeType type);
@@ -96,4 +100,23 @@ class MatchEngine {
   int do_tool_same(class ToolNeeding& record);
   int do_tool_fish(const class ToolNeeding& record);
   int do_tool_bomb_line(const class ToolNeeding& record);
+ private:
+  // Working copies of the board for the match pass, the swap judgement and
+  // the hint, kept between calls so that none of them allocates once the
+  // board has played its first moves. Row-major, row 0 first; the const
+  // queries fill them too.
+  mutable std::vector<int32_t> grid_;     // colour of each cell, -1 none
+  mutable std::vector<uint8_t> inMatch_;  // 1 where of_match would find a match on grid_
+  std::vector<int32_t> region_;           // grid_ as the shapes of new specials start
+  std::vector<int32_t> pending_;          // cells still holding a colour as the shapes start
+  std::vector<int32_t> fill_;             // cells of the last region_fill
+  std::vector<int32_t> stack_;
+  std::vector<uint8_t> mark_;
+  std::vector<int8_t> cellClass_;   // special class of each cell for the pair table
+  std::vector<uint8_t> cellFlags_;  // what a swap asks of each cell
+
+  void load_grid(bool skip_no_match) const;
+  void mark_matches() const;
+  bool grid_match(int32_t row, int32_t column) const;
+  int32_t region_fill(int32_t row, int32_t column);
 };

@@ -1,7 +1,7 @@
 // Swap judgement: what swapping two neighbours or tapping one cell does,
-// walls between cells, whether a cell lies in a match and whether the board
-// holds any match. Nothing here changes the board; trial swaps are made in the
-// caller's colour matrix and undone.
+// walls between cells, whether a cell lies in a match, whether the board
+// holds any match, the acting moves of a settled board and the hint. Nothing
+// here changes the board; trial swaps are made in a colour grid and undone.
 #include <utility>
 
 #include "board/LevelMap.h"
@@ -12,6 +12,21 @@
 namespace {
 
 using Colours = std::vector<std::vector<int32_t>>;
+
+// The caller's nested matrix or the engine's flat grid, read and written the same way.
+struct NestedColours {
+  Colours& m;
+  int32_t& operator()(int32_t r, int32_t c) const { return m[r][c]; }
+};
+struct ConstNestedColours {
+  const Colours& m;
+  int32_t operator()(int32_t r, int32_t c) const { return m[r][c]; }
+};
+struct FlatColours {
+  int32_t* v;
+  int32_t columns;
+  int32_t& operator()(int32_t r, int32_t c) const { return v[r * columns + c]; }
+};
 
 // The special class of a cell for the pair table: 0 none, 1 line, 4 bomb,
 // 5 colour bomb, 6 fish, 7 wheel. A special that already fired (ready) or a
@@ -35,6 +50,7 @@ bool is_pair(int32_t h, int32_t l, int32_t a, int32_t b) { return (h == a && l =
 
 // The pair table; 0 when the two classes make no pair.
 ExchangeType pair_type(int32_t h, int32_t l) {
+  if (h == 0 || l == 0) return EXCHANGE_NONE;
   struct Pair {
     int32_t a, b;
     ExchangeType type;
@@ -56,28 +72,60 @@ bool are_neighbours(int32_t row1, int32_t column1, int32_t row2, int32_t column2
   return (dc == 0 && (dr == 1 || dr == -1)) || (dr == 0 && (dc == 1 || dc == -1));
 }
 
-}  // namespace
-
-ExchangeType MatchEngine::of_get_action(int32_t row1, int32_t column1, int32_t row2, int32_t column2) {
-  if (row1 == row2 && column1 == column2) {
-    if (row1 < 0 || column1 < 0 || row1 >= rows || column1 >= columns) return EXCHANGE_NONE;
-    const Cell* cell = board->cells[row1][column1];
-    return cell->can_swap_special() && cell->is_colored_special() ? EXCHANGE_NORMAL : EXCHANGE_NONE;
-  }
-  Colours colours = board->of_get_color_matrix();
-  return of_get_action(row1, column1, row2, column2, colours, false);
+//  . . 2 . .    the cell (*) matches when the equal run through it along
+//  2 2 * 2 2    its row or its column holds three or more, or when it lies
+//  . . 2 . .    in a 2x2 square of its colour
+template <class Grid>
+bool matches_at(const Grid& colours, int32_t rows, int32_t columns, int32_t row, int32_t column) {
+  const int32_t v = colours(row, column);
+  if (v < 0) return false;
+  // Every run and square through the cell holds one of its neighbours.
+  if (!(column > 0 && colours(row, column - 1) == v) && !(column + 1 < columns && colours(row, column + 1) == v) &&
+      !(row > 0 && colours(row - 1, column) == v) && !(row + 1 < rows && colours(row + 1, column) == v))
+    return false;
+  int32_t across = 0;
+  for (int32_t c = column - 1; c >= 0 && colours(row, c) == v; --c) ++across;
+  for (int32_t c = column + 1; c < columns && colours(row, c) == v; ++c) ++across;
+  if (across >= 2) return true;
+  int32_t down = 0;
+  for (int32_t r = row - 1; r >= 0 && colours(r, column) == v; --r) ++down;
+  for (int32_t r = row + 1; r < rows && colours(r, column) == v; ++r) ++down;
+  if (down >= 2) return true;
+  auto full = [&](int32_t r, int32_t c) {
+    return r >= 0 && c >= 0 && r + 1 < rows && c + 1 < columns && colours(r, c) == v && colours(r + 1, c) == v &&
+           colours(r + 1, c + 1) == v && colours(r, c + 1) == v;
+  };
+  return full(row, column) || full(row, column - 1) || full(row - 1, column) || full(row - 1, column - 1);
 }
 
-ExchangeType MatchEngine::of_get_action(int32_t row1, int32_t column1, int32_t row2, int32_t column2,
-                                        Colours& colours, bool check) {
-  if (row1 < 0 || column1 < 0 || row2 < 0 || column2 < 0 || row1 >= rows || row2 >= rows || column1 >= columns ||
-      column2 >= columns)
-    return EXCHANGE_NONE;
+// matches_at on a flat grid, asked once for each side of every swap the
+// acting moves try: the same runs and squares, read from the neighbours.
+[[gnu::always_inline]] inline bool flat_matches(const int32_t* v, int32_t rows, int32_t columns, int32_t row, int32_t column) {
+  const int32_t i = row * columns + column, x = v[i];
+  if (x < 0) return false;
+  const bool l = column > 0 && v[i - 1] == x, rt = column + 1 < columns && v[i + 1] == x;
+  const bool d = row > 0 && v[i - columns] == x, u = row + 1 < rows && v[i + columns] == x;
+  if (!(l || rt || d || u)) return false;
+  // Runs of three through the cell.
+  if ((l && rt) || (l && column > 1 && v[i - 2] == x) || (rt && column + 2 < columns && v[i + 2] == x)) return true;
+  if ((d && u) || (d && row > 1 && v[i - 2 * columns] == x) || (u && row + 2 < rows && v[i + 2 * columns] == x))
+    return true;
+  // The four squares around it, each two neighbours and their corner.
+  return (u && rt && v[i + columns + 1] == x) || (u && l && v[i + columns - 1] == x) ||
+         (d && rt && v[i - columns + 1] == x) || (d && l && v[i - columns - 1] == x);
+}
+
+bool auto_match() { return g == nullptr || g->pub_auto_match; }
+
+template <class Grid>
+ExchangeType action_with(const MatchEngine& engine, const Grid& colours, int32_t row1, int32_t column1, int32_t row2,
+                         int32_t column2, bool check) {
+  if (!engine.is_on_board(row1, column1) || !engine.is_on_board(row2, column2)) return EXCHANGE_NONE;
   if (!are_neighbours(row1, column1, row2, column2)) return EXCHANGE_NONE;
-  const Cell* first = board->cells[row1][column1];
-  const Cell* second = board->cells[row2][column2];
+  const Cell* first = engine.board->cells[row1][column1];
+  const Cell* second = engine.board->cells[row2][column2];
   if (check && (!first->can_swap_special() || !second->can_swap_special() ||
-                of_exists_bar(row1, column1, row2, column2)))
+                engine.of_exists_bar(row1, column1, row2, column2)))
     return EXCHANGE_NONE;
 
   const int32_t h = special_class(first), l = special_class(second);
@@ -87,12 +135,35 @@ ExchangeType MatchEngine::of_get_action(int32_t row1, int32_t column1, int32_t r
   if ((h == TOOL_WHEEL && is_color_symbol(second->of_get_color())) ||
       (l == TOOL_WHEEL && is_color_symbol(first->of_get_color())))
     return EXCHANGE_WHEEL_COLOR;
-
-  std::swap(colours[row1][column1], colours[row2][column2]);
-  const bool matched = of_match(colours, row1, column1) || of_match(colours, row2, column2);
-  std::swap(colours[row1][column1], colours[row2][column2]);
   if (first->is_colored_special() || second->is_colored_special()) return EXCHANGE_NORMAL;
+  if (!auto_match()) return EXCHANGE_NONE;
+
+  std::swap(colours(row1, column1), colours(row2, column2));
+  const bool matched = matches_at(colours, engine.rows, engine.columns, row1, column1) ||
+                       matches_at(colours, engine.rows, engine.columns, row2, column2);
+  std::swap(colours(row1, column1), colours(row2, column2));
   return matched ? EXCHANGE_NORMAL : EXCHANGE_NONE;
+}
+
+// A tap acts on a coloured special that may fire where it stands.
+bool tap_acts(const Cell* cell) { return cell->can_swap_special() && cell->is_colored_special(); }
+
+}  // namespace
+
+ExchangeType MatchEngine::of_get_action(int32_t row1, int32_t column1, int32_t row2, int32_t column2) {
+  if (row1 == row2 && column1 == column2) {
+    if (!is_on_board(row1, column1)) return EXCHANGE_NONE;
+    return tap_acts(board->cells[row1][column1]) ? EXCHANGE_NORMAL : EXCHANGE_NONE;
+  }
+  if (!is_on_board(row1, column1) || !is_on_board(row2, column2) || !are_neighbours(row1, column1, row2, column2))
+    return EXCHANGE_NONE;
+  load_grid(false);
+  return action_with(*this, FlatColours{grid_.data(), columns}, row1, column1, row2, column2, false);
+}
+
+ExchangeType MatchEngine::of_get_action(int32_t row1, int32_t column1, int32_t row2, int32_t column2,
+                                        Colours& colours, bool check) {
+  return action_with(*this, NestedColours{colours}, row1, column1, row2, column2, check);
 }
 
 bool MatchEngine::of_exists_bar(int32_t row1, int32_t column1, int32_t row2, int32_t column2) const {
@@ -109,65 +180,138 @@ bool MatchEngine::of_exists_bar(int32_t row1, int32_t column1, int32_t row2, int
 }
 
 bool MatchEngine::of_match(const Colours& colours, int32_t row, int32_t column) const {
-  if (g != nullptr && !g->pub_auto_match) return false;
+  if (!auto_match()) return false;
   if (row < 0 || column < 0 || row >= rows || column >= columns) return false;
-  const int32_t v = colours[row][column];
-  if (v < 0) return false;
-
-  //  . . 2 . .    the cell (*) matches when the equal run through it along
-  //  2 2 * 2 2    its row or its column holds three or more, or when it lies
-  //  . . 2 . .    in a 2x2 square of its colour
-  int32_t across = 0;
-  for (int32_t c = column - 1; c >= 0 && colours[row][c] == v; --c) ++across;
-  for (int32_t c = column + 1; c < columns && colours[row][c] == v; ++c) ++across;
-  if (across >= 2) return true;
-  int32_t down = 0;
-  for (int32_t r = row - 1; r >= 0 && colours[r][column] == v; --r) ++down;
-  for (int32_t r = row + 1; r < rows && colours[r][column] == v; ++r) ++down;
-  if (down >= 2) return true;
-  // The square test of of_match_box4, without building the list: the hint
-  // search asks this for every pair of the board.
-  auto full = [&](int32_t r, int32_t c) {
-    return r >= 0 && c >= 0 && r + 1 < rows && c + 1 < columns && colours[r][c] == v && colours[r + 1][c] == v &&
-           colours[r + 1][c + 1] == v && colours[r][c + 1] == v;
-  };
-  return full(row, column) || full(row, column - 1) || full(row - 1, column) || full(row - 1, column - 1);
+  return matches_at(ConstNestedColours{colours}, rows, columns, row, column);
 }
 
-std::vector<CellPos> MatchEngine::of_match_box4(const Colours& colours, int32_t row, int32_t column) const {
-  if (row < 0 || column < 0 || row >= rows || column >= columns) return {};
-  const int32_t v = colours[row][column];
-  if (v < 0) return {};
-  // The cell as lower-left, lower-right, upper-left and upper-right corner.
-  const CellPos corners[] = {{row, column}, {row, column - 1}, {row - 1, column}, {row - 1, column - 1}};
-  for (const CellPos& p : corners) {
-    std::vector<CellPos> square = of_match_box4_left_down(colours, p.row, p.column, v);
-    if (square.size() == 4) return square;
+bool MatchEngine::grid_match(int32_t row, int32_t column) const {
+  return flat_matches(grid_.data(), rows, columns, row, column);
+}
+
+void MatchEngine::load_grid(bool skip_no_match) const {
+  grid_.resize(static_cast<size_t>(rows) * static_cast<size_t>(columns));
+  int32_t* out = grid_.data();
+  for (int32_t r = 0; r < rows; ++r) {
+    const std::vector<Cell*>& line = board->cells[r];
+    for (int32_t c = 0; c < columns; ++c) {
+      const Cell* cell = line[c];
+      *out++ = skip_no_match && cell->no_match ? -1 : cell->of_get_color();
+    }
   }
-  return {};
 }
 
-std::vector<CellPos> MatchEngine::of_match_box4_left_down(const Colours& colours, int32_t row, int32_t column,
-                                                          int32_t value) const {
-  if (row < 0 || column < 0 || row + 1 >= rows || column + 1 >= columns) return {};
-  // Lower-left, upper-left, upper-right, lower-right: the fish placement
-  // examines a square in this order.
-  std::vector<CellPos> square = {{row, column}, {row + 1, column}, {row + 1, column + 1}, {row, column + 1}};
-  for (const CellPos& p : square)
-    if (colours[p.row][p.column] != value) return {};
-  return square;
+void MatchEngine::mark_matches() const {
+  // Every three in a row, three in a column and 2x2 square of one colour,
+  // each window looked at once: a cell is marked exactly when of_match
+  // would find it matching on grid_.
+  inMatch_.assign(grid_.size(), 0);
+  const int32_t* v = grid_.data();
+  uint8_t* in = inMatch_.data();
+  for (int32_t r = 0; r < rows; ++r) {
+    const int32_t base = r * columns;
+    for (int32_t i = base; i + 2 < base + columns; ++i) {
+      const int32_t x = v[i];
+      if (x >= 0 && v[i + 1] == x && v[i + 2] == x) in[i] = in[i + 1] = in[i + 2] = 1;
+    }
+  }
+  const int32_t two = 2 * columns;
+  for (int32_t i = 0; i + two < rows * columns; ++i) {
+    const int32_t x = v[i];
+    if (x >= 0 && v[i + columns] == x && v[i + two] == x) in[i] = in[i + columns] = in[i + two] = 1;
+  }
+  for (int32_t r = 0; r + 1 < rows; ++r) {
+    for (int32_t i = r * columns; i + 1 < (r + 1) * columns; ++i) {
+      const int32_t x = v[i];
+      if (x >= 0 && v[i + 1] == x && v[i + columns] == x && v[i + columns + 1] == x)
+        in[i] = in[i + 1] = in[i + columns] = in[i + columns + 1] = 1;
+    }
+  }
 }
 
 bool MatchEngine::is_have_match() const {
-  Colours colours = board->of_get_color_matrix();
-  for (int32_t r = 0; r < rows; ++r)
-    for (int32_t c = 0; c < columns; ++c)
-      if (board->cells[r][c]->no_match) colours[r][c] = -1;
-  for (int32_t r = rows - 1; r >= 0; --r) {
+  load_grid(true);
+  mark_matches();
+  const bool matching = auto_match();
+  for (int32_t r = 0; r < rows; ++r) {
     for (int32_t c = 0; c < columns; ++c) {
       const Cell* cell = board->cells[r][c];
-      if ((cell->is_goods() && cell->exit) || of_match(colours, r, c)) return true;
+      if ((cell->is_goods() && cell->exit) || (matching && inMatch_[r * columns + c])) return true;
     }
   }
   return false;
+}
+
+void MatchEngine::of_get_acting_moves(std::vector<CellPos>& out, bool first_only) {
+  // For each cell from the bottom-left corner: the swap to the right, the
+  // swap upwards, then a tap; each move as a pair of cells, a tap twice.
+  // What a swap asks of its two cells is read from them once, up front.
+  out.clear();
+  load_grid(false);
+  const size_t n = grid_.size();
+  cellClass_.resize(n);
+  cellFlags_.resize(n);
+  enum : uint8_t { kSwaps = 1, kColoredSpecial = 2, kBarRight = 4, kBarUp = 8 };
+  for (int32_t r = 0; r < rows; ++r) {
+    for (int32_t c = 0; c < columns; ++c) {
+      const Cell* cell = board->cells[r][c];
+      const size_t i = static_cast<size_t>(r * columns + c);
+      cellClass_[i] = static_cast<int8_t>(special_class(cell));
+      cellFlags_[i] = static_cast<uint8_t>((cell->can_swap_special() ? kSwaps : 0) |
+                                           (cell->is_colored_special() ? kColoredSpecial : 0) |
+                                           (cell->bar_right ? kBarRight : 0) | (cell->bar_up ? kBarUp : 0));
+    }
+  }
+  const bool matching = auto_match();
+  int32_t* v = grid_.data();
+  // action_with's judgement of a swap of two neighbours, from the flags.
+  auto acts = [&](int32_t i, int32_t j, int32_t r2, int32_t c2, uint8_t bar) {
+    if (!(cellFlags_[i] & kSwaps) || !(cellFlags_[j] & kSwaps) || (cellFlags_[i] & bar)) return false;
+    const int32_t h = cellClass_[i], l = cellClass_[j];
+    if (pair_type(h, l) != EXCHANGE_NONE) return true;
+    if ((h == TOOL_SAME && v[j] >= 0) || (l == TOOL_SAME && v[i] >= 0)) return true;
+    if ((h == TOOL_WHEEL && v[j] >= 0) || (l == TOOL_WHEEL && v[i] >= 0)) return true;
+    if ((cellFlags_[i] | cellFlags_[j]) & kColoredSpecial) return true;
+    if (!matching) return false;
+    std::swap(v[i], v[j]);
+    const bool matched =
+        flat_matches(v, rows, columns, i / columns, i % columns) || flat_matches(v, rows, columns, r2, c2);
+    std::swap(v[i], v[j]);
+    return matched;
+  };
+  auto add = [&](int32_t r1, int32_t c1, int32_t r2, int32_t c2) {
+    out.push_back({r1, c1});
+    out.push_back({r2, c2});
+  };
+  for (int32_t r = 0; r < rows; ++r) {
+    for (int32_t c = 0; c < columns; ++c) {
+      const int32_t i = r * columns + c;
+      if (c + 1 < columns && acts(i, i + 1, r, c + 1, kBarRight)) {
+        add(r, c, r, c + 1);
+        if (first_only) return;
+      }
+      if (r + 1 < rows && acts(i, i + columns, r + 1, c, kBarUp)) {
+        add(r, c, r + 1, c);
+        if (first_only) return;
+      }
+      if ((cellFlags_[i] & kSwaps) && (cellFlags_[i] & kColoredSpecial)) {
+        add(r, c, r, c);
+        if (first_only) return;
+      }
+    }
+  }
+}
+
+std::vector<CellPos> MatchEngine::of_get_hint_move() {
+  if (board->helpOn && !board->helpPoints.empty()) return board->helpPoints;
+  if (!board->helpingBooster.empty() && !board->helpingBoosterPoints.empty()) {
+    const auto& points = board->helpingBoosterPoints;
+    if (points.size() == 1) return {points[0], points[0]};
+    return points;
+  }
+  // The first acting move from the bottom-left corner.
+  std::vector<CellPos> hint;
+  of_get_acting_moves(hint, true);
+  if (hint.size() == 2 && hint[0] == hint[1]) hint.pop_back();
+  return hint;
 }

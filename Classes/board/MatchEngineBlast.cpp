@@ -1,7 +1,6 @@
 // Obstacle blasts (a cleared candy or special damages the stones, moving
 // stones, bottles, chocolate and oil next to it), the hit of a booster on one
-// cell, and the hint: the move shown to an idle player, or none when the
-// board has no move at all.
+// cell.
 #include <algorithm>
 
 #include "board/LevelMap.h"
@@ -25,6 +24,19 @@ bool has_colour(const CellEffect& source, int32_t colour) {
 }  // namespace
 
 int MatchEngine::do_exp_around_all() {
+  // Blasts only reach stones, moving stones, chocolate and oil; a board
+  // without any has nothing to blast.
+  bool blastable = false;
+  for (int32_t r = 0; r < rows && !blastable; ++r) {
+    for (const Cell* cell : board->cells[r]) {
+      if (cell->map == 1 && (cell->symbol == SYMBOL_STONE || cell->symbol == SYMBOL_CHOCOLATE ||
+                             cell->symbol == SYMBOL_MOVE_STONE || cell->oil >= 1)) {
+        blastable = true;
+        break;
+      }
+    }
+  }
+  if (!blastable) return 1;
   for (int32_t r = 0; r < rows; ++r) {
     for (int32_t c = 0; c < columns; ++c) {
       Cell* cell = board->cells[r][c];
@@ -50,7 +62,7 @@ int MatchEngine::do_exp_around_all() {
 }
 
 int MatchEngine::do_exp_around_stone(int32_t row, int32_t column, const CellEffect& source) {
-  for (const CellPos& p : CellPos::get_around(row, column)) {
+  for (const CellPos& p : CellPos::around(row, column)) {
     if (!is_on_board(p.row, p.column)) continue;
     Cell* cell = board->cells[p.row][p.column];
     if (!cell->is_playable() || cell->symbol != SYMBOL_STONE || cell->stone_layers < 1) continue;
@@ -87,7 +99,7 @@ int MatchEngine::do_exp_around_move_stone(int32_t row, int32_t column, const Cel
   if (!is_on_board(row, column)) return 0;
   const Cell* origin = board->cells[row][column];
   const bool from_special = origin->tool >= 1 && origin->tool <= 7;
-  for (const CellPos& p : CellPos::get_around(row, column)) {
+  for (const CellPos& p : CellPos::around(row, column)) {
     if (!is_on_board(p.row, p.column)) continue;
     Cell* cell = board->cells[p.row][p.column];
     if (!cell->is_playable() || cell->symbol != SYMBOL_MOVE_STONE || cell->move_layers < 1) continue;
@@ -118,7 +130,7 @@ int MatchEngine::do_exp_around_move_stone(int32_t row, int32_t column, const Cel
 }
 
 int MatchEngine::do_exp_around_chocolate(int32_t row, int32_t column, const CellEffect& source) {
-  for (const CellPos& p : CellPos::get_around(row, column)) {
+  for (const CellPos& p : CellPos::around(row, column)) {
     if (!is_on_board(p.row, p.column)) continue;
     const Cell* cell = board->cells[p.row][p.column];
     if (cell->is_playable() && cell->symbol == SYMBOL_CHOCOLATE && cell->chocolate >= 1)
@@ -128,7 +140,7 @@ int MatchEngine::do_exp_around_chocolate(int32_t row, int32_t column, const Cell
 }
 
 int MatchEngine::do_exp_around_oil(int32_t row, int32_t column, const CellEffect& source) {
-  for (const CellPos& p : CellPos::get_around(row, column)) {
+  for (const CellPos& p : CellPos::around(row, column)) {
     if (!is_on_board(p.row, p.column)) continue;
     const Cell* cell = board->cells[p.row][p.column];
     CellEffect& target = board->pendingHits[p.row][p.column];
@@ -139,7 +151,7 @@ int MatchEngine::do_exp_around_oil(int32_t row, int32_t column, const CellEffect
 }
 
 int MatchEngine::do_exp_around_cake(int32_t row, int32_t column, const CellEffect& source) {
-  for (const CellPos& p : CellPos::get_around(row, column)) {
+  for (const CellPos& p : CellPos::around(row, column)) {
     if (!is_on_board(p.row, p.column)) continue;
     const Cell* cell = board->cells[p.row][p.column];
     if (cell->symbol == SYMBOL_MOVE_STONE && cell->move_layers >= 1)
@@ -155,25 +167,4 @@ void MatchEngine::do_clear_cell_by_magic(int32_t row, int32_t column, bool cake_
   const bool fruit = cell->symbol == SYMBOL_GOODS_12 || cell->symbol == SYMBOL_GOODS_13;
   if (!force && fruit && cell->moveoil <= 0) return;
   board->pendingHits[row][column].hits.push_back(cake_hit && cell->is_cakebomb_b() ? HIT_CAKE_B : HIT_CLEAR);
-}
-
-std::vector<CellPos> MatchEngine::of_get_hint_move() {
-  if (board->helpOn && !board->helpPoints.empty()) return board->helpPoints;
-  if (!board->helpingBooster.empty() && !board->helpingBoosterPoints.empty()) {
-    const auto& points = board->helpingBoosterPoints;
-    if (points.size() == 1) return {points[0], points[0]};
-    return points;
-  }
-  // The first acting move from the bottom-left corner: for one cell the swap
-  // to the right, then the swap upwards, then a tap.
-  std::vector<std::vector<int32_t>> colours = board->of_get_color_matrix();
-  for (int32_t r = 0; r < rows; ++r) {
-    for (int32_t c = 0; c < columns; ++c) {
-      if (of_get_action(r, c, r, c + 1, colours, true) != EXCHANGE_NONE) return {{r, c}, {r, c + 1}};
-      if (of_get_action(r, c, r + 1, c, colours, true) != EXCHANGE_NONE) return {{r, c}, {r + 1, c}};
-      const Cell* cell = board->cells[r][c];
-      if (cell->can_swap_special() && cell->is_colored_special()) return {{r, c}};
-    }
-  }
-  return {};
 }

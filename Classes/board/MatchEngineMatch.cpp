@@ -3,9 +3,15 @@
 // through exits), which specials the matches create and where, the region
 // size of each new special and where footcloth spreads; and the resets of
 // the per-pass bookkeeping.
+//
+// The pass works on the engine's flat colour grid: one sweep of the cells
+// fills it, one sweep per direction finds the runs, and the shapes of new
+// specials are only looked for from cells that a hit is pending on.
+#include <algorithm>
+#include <new>
+
 #include "board/LevelMap.h"
 #include "board/MatchEngine.h"
-#include "board/PR.h"
 #include "manager/CandyManager.h"
 
 namespace {
@@ -15,8 +21,176 @@ using Colours = std::vector<std::vector<int32_t>>;
 // Most ready specials that fire in one pass, and most second hits.
 constexpr int32_t kMaxReadyPerPass = 3;
 constexpr int32_t kMaxHitAgainIndex = 99;
+// Longest run on the largest board the reader accepts.
+constexpr int32_t kMaxRun = 64;
 
 bool in_symbol_range(int32_t symbol) { return symbol >= 0 && symbol <= SYMBOL_COLORLESS; }
+
+// The caller's nested matrix or the engine's flat grid, read and written the same way.
+struct NestedGrid {
+  Colours& m;
+  int32_t& operator()(int32_t r, int32_t c) const { return m[r][c]; }
+};
+struct ConstNestedGrid {
+  const Colours& m;
+  int32_t operator()(int32_t r, int32_t c) const { return m[r][c]; }
+};
+struct FlatGrid {
+  int32_t* v;
+  int32_t columns;
+  int32_t& operator()(int32_t r, int32_t c) const { return v[r * columns + c]; }
+};
+
+// Positions in a fixed block: the cell, then its equal neighbours one way,
+// then the other way.
+// The block is left uninitialised: only its first n entries are ever read.
+struct Run {
+  CellPos* p = reinterpret_cast<CellPos*>(store);
+  int32_t n = 0;
+  alignas(CellPos) unsigned char store[kMaxRun * sizeof(CellPos)];
+  Run() = default;
+  Run(const Run&) = delete;
+  Run& operator=(const Run&) = delete;
+  void add(int32_t r, int32_t c) {
+    if (n < kMaxRun) new (p + n++) CellPos(r, c);
+  }
+  const CellPos* begin() const { return p; }
+  const CellPos* end() const { return p + n; }
+};
+
+// The cell, then its equal neighbours one way along (dr, dc), then the
+// other way.
+template <class Grid>
+void run_through(const MatchEngine& engine, const Grid& colours, int32_t row, int32_t column, int32_t dr, int32_t dc,
+                 Run& run) {
+  const int32_t v = colours(row, column);
+  run.n = 0;
+  run.add(row, column);
+  for (int32_t r = row - dr, c = column - dc; engine.is_on_board(r, c) && colours(r, c) == v; r -= dr, c -= dc)
+    run.add(r, c);
+  for (int32_t r = row + dr, c = column + dc; engine.is_on_board(r, c) && colours(r, c) == v; r += dr, c += dc)
+    run.add(r, c);
+}
+
+template <class Grid>
+void run_across(const MatchEngine& engine, const Grid& colours, int32_t row, int32_t column, Run& run) {
+  run_through(engine, colours, row, column, 0, 1, run);
+}
+
+template <class Grid>
+void run_down(const MatchEngine& engine, const Grid& colours, int32_t row, int32_t column, Run& run) {
+  run_through(engine, colours, row, column, 1, 0, run);
+}
+
+void set_source_pos(MatchEngine& engine, const Run& run, CellPos target) {
+  for (const CellPos& p : run)
+    if (engine.is_on_board(p)) engine.board->combineTarget[p.row][p.column] = target;
+}
+
+// Uses up the cells of a run or square and places its special on the plain
+// cell moved most recently (or the last plain one); a run of specials only
+// creates nothing but is still used up.
+template <class Grid>
+void place_special(MatchEngine& engine, const Grid& colours, const Run& cells, int32_t tool) {
+  LevelMap& board = *engine.board;
+  CellPos chosen = CellPos::none();
+  for (const CellPos& p : cells) {
+    colours(p.row, p.column) = -1;
+    if (board.cells[p.row][p.column]->of_get_tool() > 0) continue;
+    engine.of_set_combine_position(chosen, p);
+  }
+  if (!engine.is_on_board(chosen)) return;
+  board.specialToCreate[chosen.row][chosen.column] = tool;
+  set_source_pos(engine, cells, chosen);
+}
+
+template <class Grid>
+bool combine_same_line(MatchEngine& engine, const Grid& colours, int32_t row, int32_t column, int32_t mode) {
+  if (!engine.is_on_board(row, column) || colours(row, column) < 0) return false;
+  // Four in a row clear the column they cross, four in a column the row.
+  const bool line = mode == TOOL_LINE_ROW;
+  const int32_t least = line ? 4 : 5;
+  const int32_t across_tool = line ? TOOL_LINE_COL : TOOL_SAME;
+  const int32_t down_tool = line ? TOOL_LINE_ROW : TOOL_SAME;
+
+  Run run;
+  run_across(engine, colours, row, column, run);
+  int32_t tool = across_tool;
+  if (run.n < least) {
+    run_down(engine, colours, row, column, run);
+    if (run.n < least) return false;
+    tool = down_tool;
+  }
+  place_special(engine, colours, run, tool);
+  return true;
+}
+
+template <class Grid>
+bool combine_bomb(MatchEngine& engine, const Grid& colours, int32_t row, int32_t column) {
+  if (!engine.is_on_board(row, column) || colours(row, column) < 0) return false;
+  //  2 2 2      an across run of three or more crossed by a down run of
+  //  . 2 .      three or more through one of its cells: the bomb goes on
+  //  . 2 .      the crossing
+  Run across, down;
+  run_across(engine, colours, row, column, across);
+  if (across.n < 3) return false;
+  CellPos crossing = CellPos::none();
+  for (const CellPos& p : across) {
+    run_down(engine, colours, p.row, p.column, down);
+    if (down.n >= 3) {
+      crossing = p;
+      break;
+    }
+  }
+  if (crossing.is_none()) return false;
+
+  for (const CellPos& p : across) colours(p.row, p.column) = -1;
+  for (const CellPos& p : down) colours(p.row, p.column) = -1;
+  engine.board->specialToCreate[crossing.row][crossing.column] = TOOL_BOMB;
+  set_source_pos(engine, across, crossing);
+  set_source_pos(engine, down, crossing);
+  return true;
+}
+
+// Lower-left, upper-left, upper-right, lower-right: the fish placement
+// examines a square in this order.
+template <class Grid>
+bool box4_left_down(const MatchEngine& engine, const Grid& colours, int32_t row, int32_t column, int32_t value,
+                    Run& square) {
+  square.n = 0;
+  if (row < 0 || column < 0 || row + 1 >= engine.rows || column + 1 >= engine.columns) return false;
+  if (colours(row, column) != value || colours(row + 1, column) != value || colours(row + 1, column + 1) != value ||
+      colours(row, column + 1) != value)
+    return false;
+  square.add(row, column);
+  square.add(row + 1, column);
+  square.add(row + 1, column + 1);
+  square.add(row, column + 1);
+  return true;
+}
+
+// The cell as lower-left, lower-right, upper-left and upper-right corner.
+template <class Grid>
+bool box4(const MatchEngine& engine, const Grid& colours, int32_t row, int32_t column, Run& square) {
+  square.n = 0;
+  if (!engine.is_on_board(row, column)) return false;
+  const int32_t v = colours(row, column);
+  if (v < 0) return false;
+  const CellPos corners[] = {{row, column}, {row, column - 1}, {row - 1, column}, {row - 1, column - 1}};
+  for (const CellPos& p : corners)
+    if (box4_left_down(engine, colours, p.row, p.column, v, square)) return true;
+  return false;
+}
+
+template <class Grid>
+bool combine_fish(MatchEngine& engine, const Grid& colours, int32_t row, int32_t column) {
+  Run square;
+  if (!box4(engine, colours, row, column, square)) return false;
+  place_special(engine, colours, square, TOOL_FISH);
+  return true;
+}
+
+std::vector<CellPos> to_vector(const Run& run) { return std::vector<CellPos>(run.begin(), run.end()); }
 
 }  // namespace
 
@@ -32,30 +206,46 @@ int MatchEngine::do_match(bool hold_ready) {
 int MatchEngine::of_find_matches() { return of_find_matches(false); }
 
 int MatchEngine::of_find_matches(bool hold_ready) {
-  Colours colours = board->of_get_color_matrix();
-  for (int32_t r = 0; r < rows; ++r)
-    for (int32_t c = 0; c < columns; ++c)
-      if (board->cells[r][c]->no_match) colours[r][c] = -1;
+  const int32_t n = rows * columns;
+  const bool auto_match = g == nullptr || g->pub_auto_match;
 
-  // A ready colour bomb waits while a line, bomb, fish or wheel is waiting,
-  // so that the board it sweeps is the one they leave.
-  bool another_ready = false;
-  for (int32_t r = 0; r < rows && !another_ready; ++r) {
+  // One sweep of the cells for the colour grid and what the pass asks of
+  // the whole board. A ready colour bomb waits while a line, bomb, fish or
+  // wheel is waiting, so that the board it sweeps is the one they leave.
+  // Footcloth work is skipped on boards without any.
+  bool another_ready = false, footcloth_here = false, footcloth_anywhere = false;
+  grid_.resize(static_cast<size_t>(n));
+  for (int32_t r = 0; r < rows; ++r) {
+    const std::vector<Cell*>& line = board->cells[r];
+    int32_t* out = grid_.data() + r * columns;
     for (int32_t c = 0; c < columns; ++c) {
-      const Cell* cell = board->cells[r][c];
-      if (in_symbol_range(cell->symbol) && cell->clearable && cell->ready && cell->tool >= 1 && cell->tool <= 7 &&
-          cell->tool != TOOL_SAME) {
+      const Cell* cell = line[c];
+      out[c] = cell->no_match ? -1 : cell->of_get_color();
+      if (cell->ready && in_symbol_range(cell->symbol) && cell->clearable && cell->tool >= 1 && cell->tool <= 7 &&
+          cell->tool != TOOL_SAME)
         another_ready = true;
-        break;
+      if (cell->footcloth == 1) {
+        footcloth_anywhere = true;
+        footcloth_here = footcloth_here || cell->is_playable();
       }
     }
   }
+  mark_matches();
 
+  // grid_ loses the colour of every cell that gets no hit. The runs found
+  // before stay valid for the cells still to come, since a cell in a run
+  // always gets its hit; only a colour bomb held back could break that, and
+  // then the runs are looked at again.
+  FlatGrid colours{grid_.data(), columns};
+  bool runs_stale = false;
   int32_t count = 0, fired = 0, again = 0;
   for (int32_t r = rows - 1; r >= 0; --r) {
+    Cell* const* line = board->cells[r].data();
+    CellEffect* hits = board->pendingHits[r].data();
     for (int32_t c = 0; c < columns; ++c) {
-      Cell* cell = board->cells[r][c];
-      CellEffect& effect = board->pendingHits[r][c];
+      const int32_t i = r * columns + c;
+      Cell* cell = line[c];
+      CellEffect& effect = hits[c];
       const bool special_symbol = in_symbol_range(cell->symbol);
       if (special_symbol && cell->clearable && fired < kMaxReadyPerPass && cell->ready && !hold_ready) {
         if (!(another_ready && cell->tool == TOOL_SAME)) {
@@ -68,59 +258,101 @@ int MatchEngine::of_find_matches(bool hold_ready) {
       } else if ((cell->symbol == SYMBOL_GOODS_12 || cell->symbol == SYMBOL_GOODS_13) && cell->moveoil <= 0 &&
                  cell->exit) {
         effect.hits.push_back(HIT_CLEAR);
-      } else if (of_match(colours, r, c)) {
+      } else if (auto_match && (runs_stale ? grid_match(r, c) : inMatch_[i] != 0)) {
         effect.add_hit(HIT_CLEAR, cell->symbol);
       }
-      // From here on colours holds a colour only where a hit is pending.
-      if (effect.hits.empty()) colours[r][c] = -1;
-      else ++count;
+      // From here on the grid holds a colour only where a hit is pending.
+      if (effect.hits.empty()) {
+        if (inMatch_[i] && auto_match && colours(r, c) >= 0) runs_stale = true;
+        colours(r, c) = -1;
+      } else {
+        ++count;
+      }
     }
   }
 
   // Footcloth spreads along the runs of a cleared colour that touch it.
-  Colours footcloth(rows, std::vector<int32_t>(columns, 0));
-  for (int32_t r = 0; r < rows; ++r)
-    for (int32_t c = 0; c < columns; ++c) footcloth[r][c] = board->cells[r][c]->footcloth;
-  for (int32_t r = 0; r < rows; ++r)
-    for (int32_t c = 0; c < columns; ++c)
-      if (colours[r][c] >= 0 && of_footcolth_by_match(footcloth, colours, r, c))
-        board->pendingHits[r][c].spread_footcloth = true;
-
-  for (int32_t r = 0; r < rows; ++r) {
-    for (int32_t c = 0; c < columns; ++c) {
-      board->specialToCreate[r][c] = 0;
-      board->regionSize[r][c] = 0;
+  if (footcloth_here) {
+    auto has = [&](int32_t r, int32_t c) {
+      const Cell* cell = board->cells[r][c];
+      return cell->is_playable() && cell->footcloth == 1;
+    };
+    for (int32_t row = 0; row < rows; ++row) {
+      for (int32_t column = 0; column < columns; ++column) {
+        const int32_t v = colours(row, column);
+        if (v < 0) continue;
+        bool touches = false;
+        for (int32_t r = row - 1; !touches && r >= 0 && colours(r, column) == v; --r) touches = has(r, column);
+        for (int32_t r = row + 1; !touches && r < rows && colours(r, column) == v; ++r) touches = has(r, column);
+        for (int32_t c = column - 1; !touches && c >= 0 && colours(row, c) == v; --c) touches = has(row, c);
+        for (int32_t c = column + 1; !touches && c < columns && colours(row, c) == v; ++c) touches = has(row, c);
+        if (touches) board->pendingHits[row][column].spread_footcloth = true;
+      }
     }
   }
-  const Colours region = colours;
+
+  for (int32_t r = 0; r < rows; ++r) {
+    std::fill_n(board->specialToCreate[r].begin(), columns, 0);
+    std::fill_n(board->regionSize[r].begin(), columns, 0);
+  }
+  // The cells that still hold a colour, in board order; the shape tests
+  // only ever take colours away, so they need look at no other cell.
+  pending_.clear();
+  for (int32_t i = 0; i < n; ++i)
+    if (grid_[i] >= 0) pending_.push_back(i);
+  if (pending_.empty()) return count;
+  region_.assign(grid_.begin(), grid_.end());
 
   // Bigger shapes first: each test uses up the cells it takes, so a cell
   // serves at most one new special.
   auto each_cell = [&](auto&& test) {
-    for (int32_t r = 0; r < rows; ++r)
-      for (int32_t c = 0; c < columns; ++c)
-        if (colours[r][c] >= 0) test(r, c);
+    for (int32_t i : pending_)
+      if (grid_[i] >= 0) test(i / columns, i % columns);
   };
-  each_cell([&](int32_t r, int32_t c) { of_match_combine_same_line(colours, r, c, TOOL_SAME); });
-  each_cell([&](int32_t r, int32_t c) { of_match_combine_bomb(colours, r, c); });
-  each_cell([&](int32_t r, int32_t c) { of_match_combine_fish(colours, r, c); });
-  each_cell([&](int32_t r, int32_t c) { of_match_combine_same_line(colours, r, c, TOOL_LINE_ROW); });
+  each_cell([&](int32_t r, int32_t c) { combine_same_line(*this, colours, r, c, TOOL_SAME); });
+  each_cell([&](int32_t r, int32_t c) { combine_bomb(*this, colours, r, c); });
+  each_cell([&](int32_t r, int32_t c) { combine_fish(*this, colours, r, c); });
+  each_cell([&](int32_t r, int32_t c) { combine_same_line(*this, colours, r, c, TOOL_LINE_ROW); });
 
-  Colours marks;
-  std::vector<engine::Vec2> cells;
   for (int32_t r = 0; r < rows; ++r) {
     for (int32_t c = 0; c < columns; ++c) {
       if (board->specialToCreate[r][c] < 1) continue;
-      board->regionSize[r][c] = PR::of_flood_fill(region, r, c, marks, rows, columns, cells);
+      board->regionSize[r][c] = region_fill(r, c);
+      if (!footcloth_anywhere) continue;
       bool touches = false;
-      for (const engine::Vec2& p : cells)
-        touches = touches || board->cells[static_cast<int32_t>(p.x)][static_cast<int32_t>(p.y)]->footcloth == 1;
+      for (int32_t k : fill_) touches = touches || board->cells[k / columns][k % columns]->footcloth == 1;
       if (!touches) continue;
-      for (const engine::Vec2& p : cells)
-        board->pendingHits[static_cast<int32_t>(p.x)][static_cast<int32_t>(p.y)].spread_footcloth = true;
+      for (int32_t k : fill_) board->pendingHits[k / columns][k % columns].spread_footcloth = true;
     }
   }
   return count;
+}
+
+int32_t MatchEngine::region_fill(int32_t row, int32_t column) {
+  // The four-connected cells of region_ equal to the start cell's value, in fill_.
+  const int32_t value = region_[row * columns + column];
+  mark_.assign(region_.size(), 0);
+  fill_.clear();
+  stack_.clear();
+  stack_.push_back(row * columns + column);
+  mark_[row * columns + column] = 1;
+  while (!stack_.empty()) {
+    const int32_t k = stack_.back();
+    stack_.pop_back();
+    fill_.push_back(k);
+    const int32_t r = k / columns, c = k % columns;
+    auto visit = [&](int32_t to) {
+      if (mark_[to] == 0 && region_[to] == value) {
+        mark_[to] = 1;
+        stack_.push_back(to);
+      }
+    };
+    if (r > 0) visit(k - columns);
+    if (r < rows - 1) visit(k + columns);
+    if (c > 0) visit(k - 1);
+    if (c < columns - 1) visit(k + 1);
+  }
+  return static_cast<int32_t>(fill_.size());
 }
 
 bool MatchEngine::of_footcolth_by_match(const Colours& footcloth, const Colours& colours, int32_t row,
@@ -157,117 +389,54 @@ void MatchEngine::of_match_combine_set_source_pos(const std::vector<CellPos>& ce
     if (p.row >= 0 && p.column >= 0 && p.row < rows && p.column < columns) board->combineTarget[p.row][p.column] = target;
 }
 
-namespace {
-
-// Uses up the cells of a run or square and places its special on the plain
-// cell moved most recently (or the last plain one); a run of specials only
-// creates nothing but is still used up.
-void place_special(MatchEngine& engine, Colours& colours, const std::vector<CellPos>& cells, int32_t tool) {
-  LevelMap& board = *engine.board;
-  CellPos chosen = CellPos::none();
-  for (const CellPos& p : cells) {
-    colours[p.row][p.column] = -1;
-    if (board.cells[p.row][p.column]->of_get_tool() > 0) continue;
-    engine.of_set_combine_position(chosen, p);
-  }
-  if (chosen.row < 0 || chosen.column < 0 || chosen.row >= engine.rows || chosen.column >= engine.columns) return;
-  board.specialToCreate[chosen.row][chosen.column] = tool;
-  engine.of_match_combine_set_source_pos(cells, chosen);
-}
-
-// The cell, then its equal neighbours one way, then the other way.
-std::vector<CellPos> run_across(const Colours& colours, int32_t columns, int32_t row, int32_t column) {
-  const int32_t v = colours[row][column];
-  std::vector<CellPos> run = {{row, column}};
-  for (int32_t c = column - 1; c >= 0 && colours[row][c] == v; --c) run.push_back({row, c});
-  for (int32_t c = column + 1; c < columns && colours[row][c] == v; ++c) run.push_back({row, c});
-  return run;
-}
-
-std::vector<CellPos> run_down(const Colours& colours, int32_t rows, int32_t row, int32_t column) {
-  const int32_t v = colours[row][column];
-  std::vector<CellPos> run = {{row, column}};
-  for (int32_t r = row - 1; r >= 0 && colours[r][column] == v; --r) run.push_back({r, column});
-  for (int32_t r = row + 1; r < rows && colours[r][column] == v; ++r) run.push_back({r, column});
-  return run;
-}
-
-}  // namespace
-
 bool MatchEngine::of_match_combine_same_line(Colours& colours, int32_t row, int32_t column, int32_t mode) {
-  if (row < 0 || column < 0 || row >= rows || column >= columns || colours[row][column] < 0) return false;
-  // Four in a row clear the column they cross, four in a column the row.
-  const bool line = mode == TOOL_LINE_ROW;
-  const size_t least = line ? 4 : 5;
-  const int32_t across_tool = line ? TOOL_LINE_COL : TOOL_SAME;
-  const int32_t down_tool = line ? TOOL_LINE_ROW : TOOL_SAME;
-
-  std::vector<CellPos> run = run_across(colours, columns, row, column);
-  int32_t tool = across_tool;
-  if (run.size() < least) {
-    run = run_down(colours, rows, row, column);
-    if (run.size() < least) return false;
-    tool = down_tool;
-  }
-  place_special(*this, colours, run, tool);
-  return true;
+  return combine_same_line(*this, NestedGrid{colours}, row, column, mode);
 }
 
 bool MatchEngine::of_match_combine_bomb(Colours& colours, int32_t row, int32_t column) {
-  if (row < 0 || column < 0 || row >= rows || column >= columns || colours[row][column] < 0) return false;
-  //  2 2 2      an across run of three or more crossed by a down run of
-  //  . 2 .      three or more through one of its cells: the bomb goes on
-  //  . 2 .      the crossing
-  const std::vector<CellPos> across = run_across(colours, columns, row, column);
-  if (across.size() < 3) return false;
-  CellPos crossing = CellPos::none();
-  std::vector<CellPos> down;
-  for (const CellPos& p : across) {
-    down = run_down(colours, rows, p.row, p.column);
-    if (down.size() >= 3) {
-      crossing = p;
-      break;
-    }
-  }
-  if (crossing.is_none()) return false;
-
-  for (const CellPos& p : across) colours[p.row][p.column] = -1;
-  for (const CellPos& p : down) colours[p.row][p.column] = -1;
-  board->specialToCreate[crossing.row][crossing.column] = TOOL_BOMB;
-  of_match_combine_set_source_pos(across, crossing);
-  of_match_combine_set_source_pos(down, crossing);
-  return true;
+  return combine_bomb(*this, NestedGrid{colours}, row, column);
 }
 
 bool MatchEngine::of_match_combine_fish(Colours& colours, int32_t row, int32_t column) {
-  const std::vector<CellPos> square = of_match_box4(colours, row, column);
-  if (square.size() != 4) return false;
-  place_special(*this, colours, square, TOOL_FISH);
-  return true;
+  return combine_fish(*this, NestedGrid{colours}, row, column);
+}
+
+std::vector<CellPos> MatchEngine::of_match_box4(const Colours& colours, int32_t row, int32_t column) const {
+  Run square;
+  box4(*this, ConstNestedGrid{colours}, row, column, square);
+  return to_vector(square);
+}
+
+std::vector<CellPos> MatchEngine::of_match_box4_left_down(const Colours& colours, int32_t row, int32_t column,
+                                                          int32_t value) const {
+  Run square;
+  box4_left_down(*this, ConstNestedGrid{colours}, row, column, value, square);
+  return to_vector(square);
 }
 
 void MatchEngine::of_reset_hits() {
   for (int32_t r = 0; r < rows; ++r) {
+    Cell* const* line = board->cells[r].data();
+    CellEffect* hits = board->pendingHits[r].data();
     for (int32_t c = 0; c < columns; ++c) {
-      Cell* cell = board->cells[r][c];
+      Cell* cell = line[c];
       cell->clearable = true;
       cell->hit_again = false;
       cell->ready = false;
       cell->combined = false;
-      board->pendingHits[r][c].of_reset();
-      board->specialToCreate[r][c] = 0;
+      hits[c].of_reset();
     }
+    std::fill_n(board->specialToCreate[r].begin(), columns, 0);
   }
 }
 
 void MatchEngine::of_reset_all_marks() {
   for (int32_t r = 0; r < rows; ++r) {
-    for (int32_t c = 0; c < columns; ++c) {
-      board->pendingHits[r][c].of_reset();
-      board->specialToCreate[r][c] = 0;
-      board->combineTarget[r][c] = CellPos::none();
-      board->regionSize[r][c] = 0;
-    }
+    CellEffect* hits = board->pendingHits[r].data();
+    for (int32_t c = 0; c < columns; ++c) hits[c].of_reset();
+    std::fill_n(board->specialToCreate[r].begin(), columns, 0);
+    std::fill_n(board->combineTarget[r].begin(), columns, CellPos::none());
+    std::fill_n(board->regionSize[r].begin(), columns, 0);
   }
 }
 

@@ -21,6 +21,7 @@
 #include "level_text.h"
 #include "manager/CandyManager.h"
 #include "support/BoardText.h"
+#include "support/RulesPlay.h"
 #include "support/World.h"
 
 namespace {
@@ -29,11 +30,6 @@ using Positions = std::vector<CellPos>;
 
 bool has(const std::vector<HitType>& hits, HitType hit) {
   return std::find(hits.begin(), hits.end(), hit) != hits.end();
-}
-
-bool isFish(ToolNeedType k) { return k >= NEED_FISH && k <= NEED_FISH_PLAIN; }
-bool isSame(ToolNeedType k) {
-  return k == NEED_SAME || k == NEED_SAME_LINE || k == NEED_SAME_BOMB || k == NEED_FISH_SAME;
 }
 
 // A stand-in for the board controller's clear cascade, small enough to read.
@@ -47,7 +43,7 @@ class Driver {
   int passes = 0;          // clear passes of the current move
   int shuffles = 0;        // shuffles over the whole game
   int cleared = 0;         // cell changes over the whole game
-  int records = 0;         // needing records carried out
+  int64_t records = 0;     // needing records carried out
   int specials = 0;        // specials created by matches
   std::string trouble;     // first fault seen, empty when none
   static constexpr int kMaxPasses = 400;
@@ -122,29 +118,8 @@ class Driver {
       for (Cell* part : row)
         if (part->last_layer && (part->is_cakebomb_a() || part->is_cakebomb_b() || part->is_mushroom()))
           fault("a marked last layer survived its blow");
-    const Positions winds = b.of_get_wind_positions();
-    const Positions to = b.of_get_wind_to_positions(static_cast<int32_t>(winds.size()));
-    for (size_t i = 0; i < winds.size() && i < to.size(); ++i) {
-      cell(winds[i])->wind = 1;
-      cell(to[i])->wind = 2;
-      b.pendingHits[to[i].row][to[i].column].hits.push_back(HIT_WIND);
-    }
-    if (!to.empty()) cascade();
-    const CellPos grow = b.of_get_chocolate_position(false);
-    if (!grow.is_none()) {
-      Cell* choc = cell(grow);
-      choc->do_reset_content();
-      choc->symbol = SYMBOL_CHOCOLATE;
-      choc->chocolate = 1;
-      choc->tool = TOOL_NONE;
-    }
-    if (b.of_get_escaped_bugs().empty()) {
-      for (int r = b.rows - 1; r >= 0; --r)
-        for (int c = 0; c < b.columns; ++c) {
-          const CellPos up = b.of_get_bug_up_to(r, c);
-          if (!up.is_none()) Cell::do_exchange(b.cells[r][c], cell(up));
-        }
-    }
+    if (candytest::RulesPlay::blowWinds(b)) cascade();
+    candytest::RulesPlay::growAndClimb(b);
     settle();
     if (e.do_match() > 0) cascade();
     for (auto& row : b.cells)
@@ -217,6 +192,9 @@ class Driver {
  private:
   Cell* cell(CellPos p) const { return b.cells[p.row][p.column]; }
 
+  std::vector<ToolNeeding> keep;  // scratch of the needing steps
+  std::vector<int8_t> used;
+
   bool fault(const std::string& what) {
     if (trouble.empty()) trouble = what;
     return false;
@@ -247,44 +225,8 @@ class Driver {
           made.push_back(record(std::rand() % 2 ? NEED_LINE_ROW : NEED_LINE_COL, effect.follow_pos));
         if (!fired || before.combined || has(effect.hits, HIT_CAKE_BLAST)) continue;
         if (before.symbol < 0 || before.symbol > SYMBOL_COLORLESS) continue;
-        switch (before.tool) {
-          case TOOL_LINE_ROW:
-          case TOOL_LINE_COL: {
-            ToolNeeding line = record(before.tool == TOOL_LINE_ROW ? NEED_LINE_ROW : NEED_LINE_COL, at);
-            line.spareOrigin = has(effect.hits, HIT_WIND) ? 1 : 0;
-            made.push_back(line);
-            break;
-          }
-          case TOOL_BOMB:
-            made.push_back(record(before.bomb_state >= BOMB_STATE_BIG_ARMED ? NEED_BOMB_BIG : NEED_BOMB, at));
-            break;
-          case TOOL_SAME: {
-            ToolNeeding same = record(NEED_SAME, at);
-            same.targetColor = b.of_get_same_color_random(r, c);
-            same.colorCells = b.of_get_same_aims(same.targetColor, at, at);
-            made.push_back(same);
-            break;
-          }
-          case TOOL_FISH: {
-            const bool second = has(effect.hits, HIT_FISH_SECOND);
-            ToolNeeding fish = record(NEED_FISH, at);
-            fish.fishColor = before.symbol;
-            fish.fishCount = second ? 3 : 1;
-            fish.aims = b.of_get_fish_positions(at, at, fish.fishCount, NEED_FISH);
-            made.push_back(fish);
-            made.push_back(record(second ? NEED_BOMB : NEED_BOMB_LITTLE, at));
-            break;
-          }
-          case TOOL_WHEEL: {
-            static constexpr ToolNeedType kByMode[6] = {NEED_WHEEL,      NEED_WHEEL_LINE, NEED_WHEEL_SAME,
-                                                        NEED_WHEEL_WHEEL, NEED_WHEEL_BOMB, NEED_WHEEL_FISH};
-            ToolNeeding wheel = record(kByMode[std::clamp(before.wheel_mode, 0, 5)], at);
-            wheel.wheelDirection = before.wheel_dir >= 1 ? before.wheel_dir : std::rand() % 4 + 1;
-            b.wheelNeedings.push_back(wheel);
-            break;
-          }
-          default: break;
-        }
+        candytest::RulesPlay::firedRecords(
+            b, {before.symbol, before.tool, before.bomb_state, before.wheel_mode, before.wheel_dir}, effect, at, made);
       }
     }
     // New specials in the colour the cell had before the pass.
@@ -306,69 +248,9 @@ class Driver {
     return rec;
   }
 
-  // One needing step of the first kind that has records, then the
-  // whole-board record and the wheel shots; false when nothing waits.
-  bool runNeedingStep() {
-    // The records stay on the list while they are prepared, so that a fish
-    // re-aimed in this step sees the aims of the others.
-    auto step = [&](auto&& belongs, auto&& prepare) {
-      bool ran = false;
-      for (ToolNeeding& rec : b.needings) {
-        if (!belongs(rec.kind)) continue;
-        prepare(rec);
-        e.do_need_tool_clearing(rec);
-        ++records;
-        ran = true;
-      }
-      std::vector<ToolNeeding> keep;
-      for (ToolNeeding& rec : b.needings) {
-        if (!belongs(rec.kind)) {
-          keep.push_back(rec);
-        } else if ((rec.kind == NEED_BOMB_LINE_ROW || rec.kind == NEED_BOMB_LINE_COL) && rec.value == 1) {
-          // The other three lines follow in the next step.
-          rec.value = 2;
-          rec.kind = rec.kind == NEED_BOMB_LINE_ROW ? NEED_BOMB_LINE_COL : NEED_BOMB_LINE_ROW;
-          keep.push_back(rec);
-        }
-      }
-      b.needings.swap(keep);
-      return ran;
-    };
-    auto none = [](ToolNeeding&) {};
-    if (step([](ToolNeedType k) { return !isFish(k) && !isSame(k); }, none)) return true;
-    if (step(isFish, [&](ToolNeeding& rec) {
-          rec.aims.clear();
-          rec.aims = b.of_get_fish_positions(rec.origin, rec.origin, rec.fishCount, rec.kind);
-        }))
-      return true;
-    if (step(isSame, [&](ToolNeeding& rec) {
-          rec.colorCells = b.of_get_same_aims(rec.targetColor, rec.origin, rec.origin);
-        }))
-      return true;
-    if (b.sameSameRecord->kind == NEED_SAME_SAME) {
-      for (const CellPos& p : b.sameSameRecord->boardCells) b.pendingHits[p.row][p.column].hits.push_back(HIT_SAME);
-      b.sameSameRecord->kind = NEED_NONE;
-      return true;
-    }
-    if (!b.wheelNeedings.empty()) {
-      // Each shot turns a plain candy into a special and hits it.
-      std::vector<std::vector<int32_t>> used(b.rows, std::vector<int32_t>(b.columns, 0));
-      for (const ToolNeeding& wheel : b.wheelNeedings) {
-        for (const CellPos& p : b.of_get_finish_succ_tool_create(3)) {
-          if (used[p.row][p.column]) continue;
-          used[p.row][p.column] = 1;
-          int32_t tool = wheel.wheelDirection == 1 || wheel.wheelDirection == 3 ? TOOL_LINE_COL : TOOL_LINE_ROW;
-          if (wheel.kind == NEED_WHEEL_BOMB) tool = TOOL_BOMB;
-          if (wheel.kind == NEED_WHEEL_FISH) tool = TOOL_FISH;
-          cell(p)->do_set_tool(cell(p)->symbol, tool);
-          b.pendingHits[p.row][p.column].hits.push_back(HIT_CLEAR);
-        }
-      }
-      b.wheelNeedings.clear();
-      return true;
-    }
-    return false;
-  }
+  // One needing step, as the board controller runs them; false when
+  // nothing waits.
+  bool runNeedingStep() { return candytest::RulesPlay::needingStep(b, keep, used, records); }
 
   // Straight falls down each column through holes, stopping under anything
   // that cannot move; what stays empty gets a new plain candy.
@@ -423,7 +305,7 @@ class ComboPlayTest : public candytest::WorldTest {};
 TEST_F(ComboPlayTest, SampleLevelsPlayWholeMovesToASettledBoard) {
   constexpr int kLevels = 15;
   constexpr int kMoves = 40;
-  int records = 0, specials = 0;
+  int64_t records = 0, specials = 0;
   for (int level = 1; level <= kLevels; ++level) {
     const std::string text = leveltest::sampleLevelText(level);
     ASSERT_FALSE(text.empty()) << level;

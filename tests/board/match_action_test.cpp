@@ -2,7 +2,9 @@
 // off the board, the match test and the whole-board match check.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "manager/CandyManager.h"
 #include "support/BoardText.h"
@@ -181,6 +183,61 @@ TEST_F(SwapJudgement, WholeBoardMatchCheck) {
   EXPECT_FALSE(none->matchEngine->is_have_match());
   auto fruit = makeBoard({"0 1 0", "1 0 1", "0 1 0", "1 Fe 1"});
   EXPECT_TRUE(fruit->matchEngine->is_have_match());
+}
+
+// The acting moves and the hint read a board's cells once and judge swaps on
+// their own grid: on random boards of few colours, specials, obstacles,
+// walls and holes they must agree with the judgement of each swap alone, and
+// the whole-board match check with the match test of every cell.
+TEST_F(SwapJudgement, ActingMovesAndHintAgreeWithEachSwapJudged) {
+  const char* tokens[] = {"0", "1", "2", "0", "1", "2", "0", "1", "2-", "1|", "0*", "S",  "W", "2~",
+                          "X", "C", "M", ".", "#", "1L", "0O", "2<", "1^", "0>", "2v", "1n", "Fe", "0m"};
+  std::srand(4242);
+  for (int round = 0; round < 300; ++round) {
+    std::vector<std::string> rows;
+    for (int r = 0; r < 6; ++r) {
+      std::string line;
+      for (int c = 0; c < 6; ++c) {
+        // Mostly plain candies, so that runs and squares are common.
+        const int pick = std::rand() % 4 == 0 ? std::rand() % 28 : std::rand() % 3;
+        line += std::string(c ? " " : "") + tokens[pick];
+      }
+      rows.push_back(line);
+    }
+    auto board = makeBoard(rows, 3);
+    MatchEngine& e = *board->matchEngine;
+    auto colours = board->of_get_color_matrix();
+    std::vector<CellPos> expected;
+    for (int r = 0; r < board->rows; ++r)
+      for (int c = 0; c < board->columns; ++c) {
+        if (e.of_get_action(r, c, r, c + 1, colours, true) != EXCHANGE_NONE) expected.insert(expected.end(), {{r, c}, {r, c + 1}});
+        if (e.of_get_action(r, c, r + 1, c, colours, true) != EXCHANGE_NONE) expected.insert(expected.end(), {{r, c}, {r + 1, c}});
+        if (e.of_get_action(r, c, r, c) != EXCHANGE_NONE) expected.insert(expected.end(), {{r, c}, {r, c}});
+      }
+    std::vector<CellPos> acting;
+    e.of_get_acting_moves(acting);
+    ASSERT_EQ(acting, expected) << "round " << round;
+    std::vector<CellPos> hint = e.of_get_hint_move();
+    if (expected.empty()) {
+      EXPECT_TRUE(hint.empty()) << "round " << round;
+    } else {
+      std::vector<CellPos> first(expected.begin(), expected.begin() + 2);
+      if (first[0] == first[1]) first.pop_back();
+      EXPECT_EQ(hint, first) << "round " << round;
+    }
+    bool any = false;
+    for (int r = 0; r < board->rows; ++r)
+      for (int c = 0; c < board->columns; ++c) {
+        const Cell* cell = board->cells[r][c];
+        if (cell->no_match) colours[r][c] = -1;
+      }
+    for (int r = 0; r < board->rows; ++r)
+      for (int c = 0; c < board->columns; ++c) {
+        const Cell* cell = board->cells[r][c];
+        any = any || (cell->is_goods() && cell->exit) || e.of_match(colours, r, c);
+      }
+    EXPECT_EQ(e.is_have_match(), any) << "round " << round;
+  }
 }
 
 }  // namespace

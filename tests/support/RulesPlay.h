@@ -1,0 +1,428 @@
+// Whole moves on the board rules alone, with no controller, scene or clock:
+// the acting moves of the settled board, one of them swapped or tapped, the
+// clear step, the cells' own clearing, new specials, the needing steps, the
+// fall and refill from the board's generator, the match pass of the settled
+// board, then the stages after the fall. Each move ends on a settled board.
+//
+// The benchmarks time it and a test pins the boards it leaves, so it is kept
+// free of per-pass allocations of its own: what it costs is the rules' cost.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "base/PF.h"
+#include "board/CellGenerator.h"
+#include "board/LevelMap.h"
+#include "board/LevelTarget.h"
+#include "board/MatchEngine.h"
+
+namespace candytest {
+
+class RulesPlay {
+ public:
+  static constexpr int kMaxPasses = 400;
+
+  // A board of the level text, its goals and its generator, drawn from seed.
+  RulesPlay(const std::string& level_text, unsigned seed)
+      : board_((std::srand(seed), level_text)),
+        goals_(level_text),
+        generator_(PF::key(level_text, "radio"), board_.colors) {
+    board_.levelTarget = &goals_;
+    board_.helpOn = false;
+    board_.helpingBooster.clear();
+  }
+
+  // A plain rows x columns board of the given colours, spawners on top.
+  static std::string plainLevel(int rows, int columns, int colors) {
+    std::string map;
+    for (int r = 0; r < rows; ++r) map += std::string(static_cast<size_t>(columns), '1') + "\n";
+    return "[row_count]" + std::to_string(rows) + "[row_count][column_count]" + std::to_string(columns) +
+           "[column_count][color_count]" + std::to_string(colors) + "[color_count][screen][map]\n" + map +
+           "[map][screen]";
+  }
+
+  LevelMap& board() { return board_; }
+
+  // One whole move; false when the board has no acting move even after two
+  // shuffles, or a cascade did not end. Out of line so that a profile can
+  // count the cost of exactly the moves.
+  [[gnu::noinline]] bool move() {
+    actingMoves();
+    for (int k = 0; moves_.empty() && k < 2; ++k) {
+      shuffle();
+      actingMoves();
+    }
+    if (moves_.empty()) return false;
+    const Move& m = moves_[static_cast<size_t>(std::rand()) % moves_.size()];
+    MatchEngine& e = *board_.matchEngine;
+    const ExchangeType type = e.of_get_action(m.first.row, m.first.column, m.second.row, m.second.column);
+    if (type == EXCHANGE_NONE) return false;
+    if (m.first != m.second) Cell::do_exchange(cell(m.first), cell(m.second));
+    // The placement of new specials looks at this move's cells only.
+    e.movedCells.clear();
+    board_.sameSameRecord->kind = NEED_NONE;
+    board_.sameSameRecord->boardCells.clear();
+    e.do_clear(m.first, m.second, type);
+    board_.of_arm_lotus();
+    e.of_reset_wind_one();
+    board_.of_step_spawner_sequences();
+    if (!cascade()) return false;
+    return afterFall();
+  }
+
+  // FNV-1a over every square's content and layers, and the moves made.
+  uint64_t hash() const {
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](int64_t v) {
+      for (int i = 0; i < 8; ++i) {
+        h ^= static_cast<uint64_t>(v >> (8 * i)) & 0xffu;
+        h *= 1099511628211ull;
+      }
+    };
+    for (int r = 0; r < board_.rows; ++r) {
+      for (int c = 0; c < board_.columns; ++c) {
+        const Cell& x = *board_.cells[r][c];
+        for (int64_t v : {int64_t(x.map), int64_t(x.symbol), int64_t(x.tool), int64_t(x.bomb_state),
+                          int64_t(x.stone), int64_t(x.stone_layers), int64_t(x.stone_color), int64_t(x.jelly),
+                          int64_t(x.footcloth), int64_t(x.lock), int64_t(x.oil), int64_t(x.coin), int64_t(x.wind),
+                          int64_t(x.moveoil), int64_t(x.move_layers), int64_t(x.move_kind), int64_t(x.chocolate),
+                          int64_t(x.timer), int64_t(x.color2), int64_t(x.bottle_color), int64_t(x.covered),
+                          int64_t(x.wheel_mode), int64_t(x.bigstone_hits), int64_t(x.bear)})
+          mix(v);
+      }
+    }
+    mix(passes_);
+    return h;
+  }
+
+  int64_t passes() const { return passes_; }
+
+ public:
+  // What a cell held before its clear, as far as the records of the
+  // special that went off there need it.
+  struct Fired {
+    int32_t symbol, tool, bomb_state, wheel_mode, wheel_dir;
+  };
+
+  // The needing records of the special that went off at `at`.
+  static void firedRecords(LevelMap& board, const Fired& was, const CellEffect& effect, CellPos at,
+                           std::vector<ToolNeeding>& made) {
+    const int32_t symbol = was.symbol, tool = was.tool, bomb_state = was.bomb_state, wheel_mode = was.wheel_mode,
+                  wheel_dir = was.wheel_dir;
+    switch (tool) {
+      case TOOL_LINE_ROW:
+      case TOOL_LINE_COL: {
+        ToolNeeding line = record(tool == TOOL_LINE_ROW ? NEED_LINE_ROW : NEED_LINE_COL, at);
+        line.spareOrigin = has(effect.hits, HIT_WIND) ? 1 : 0;
+        made.push_back(line);
+        break;
+      }
+      case TOOL_BOMB:
+        made.push_back(record(bomb_state >= BOMB_STATE_BIG_ARMED ? NEED_BOMB_BIG : NEED_BOMB, at));
+        break;
+      case TOOL_SAME: {
+        ToolNeeding same = record(NEED_SAME, at);
+        same.targetColor = board.of_get_same_color_random(at.row, at.column);
+        same.colorCells = board.of_get_same_aims(same.targetColor, at, at);
+        made.push_back(same);
+        break;
+      }
+      case TOOL_FISH: {
+        const bool second = has(effect.hits, HIT_FISH_SECOND);
+        ToolNeeding fish = record(NEED_FISH, at);
+        fish.fishColor = symbol;
+        fish.fishCount = second ? 3 : 1;
+        fish.aims = board.of_get_fish_positions(at, at, fish.fishCount, NEED_FISH);
+        made.push_back(fish);
+        made.push_back(record(second ? NEED_BOMB : NEED_BOMB_LITTLE, at));
+        break;
+      }
+      case TOOL_WHEEL: {
+        static constexpr ToolNeedType kByMode[6] = {NEED_WHEEL,       NEED_WHEEL_LINE, NEED_WHEEL_SAME,
+                                                    NEED_WHEEL_WHEEL, NEED_WHEEL_BOMB, NEED_WHEEL_FISH};
+        ToolNeeding wheel = record(kByMode[std::clamp(wheel_mode, 0, 5)], at);
+        wheel.wheelDirection = wheel_dir >= 1 ? wheel_dir : std::rand() % 4 + 1;
+        board.wheelNeedings.push_back(wheel);
+        break;
+      }
+      default: break;
+    }
+  }
+
+  static ToolNeeding record(ToolNeedType kind, CellPos origin) {
+    ToolNeeding rec(kind);
+    rec.origin = origin;
+    return rec;
+  }
+
+  static bool has(const std::vector<HitType>& hits, HitType hit) {
+    return std::find(hits.begin(), hits.end(), hit) != hits.end();
+  }
+
+  // The winds move on, each hitting the cell it comes to; true when any
+  // moved, and a clear step is due.
+  static bool blowWinds(LevelMap& board) {
+    const std::vector<CellPos> winds = board.of_get_wind_positions();
+    const std::vector<CellPos> to = board.of_get_wind_to_positions(static_cast<int32_t>(winds.size()));
+    for (size_t i = 0; i < winds.size() && i < to.size(); ++i) {
+      board.cells[winds[i].row][winds[i].column]->wind = 1;
+      board.cells[to[i].row][to[i].column]->wind = 2;
+      board.pendingHits[to[i].row][to[i].column].hits.push_back(HIT_WIND);
+    }
+    return !to.empty();
+  }
+
+  // Chocolate grows by one cell, and the bugs climb while none escaped.
+  static void growAndClimb(LevelMap& board) {
+    const CellPos grow = board.of_get_chocolate_position(false);
+    if (!grow.is_none()) {
+      Cell* choc = board.cells[grow.row][grow.column];
+      choc->do_reset_content();
+      choc->symbol = SYMBOL_CHOCOLATE;
+      choc->chocolate = 1;
+      choc->tool = TOOL_NONE;
+    }
+    if (!board.of_get_escaped_bugs().empty()) return;
+    for (int r = board.rows - 1; r >= 0; --r)
+      for (int c = 0; c < board.columns; ++c) {
+        const CellPos up = board.of_get_bug_up_to(r, c);
+        if (!up.is_none()) Cell::do_exchange(board.cells[r][c], board.cells[up.row][up.column]);
+      }
+  }
+
+ private:
+  struct Move {
+    CellPos first, second;
+  };
+
+  Cell* cell(CellPos p) const { return board_.cells[p.row][p.column]; }
+
+  // Every swap to the right or upwards and every tap that acts.
+  void actingMoves() {
+    board_.matchEngine->of_get_acting_moves(acting_);
+    moves_.clear();
+    for (size_t i = 0; i + 1 < acting_.size(); i += 2) moves_.push_back({acting_[i], acting_[i + 1]});
+  }
+
+  void shuffle() {
+    const std::vector<CellPos> cells = board_.of_get_shuffle_positions();
+    for (size_t i = 0; i + 1 < cells.size(); i += 2) Cell::do_exchange(cell(cells[i]), cell(cells[i + 1]));
+    settle();
+    if (board_.matchEngine->do_match() > 0) cascade();
+  }
+
+  bool cascade() {
+    MatchEngine& e = *board_.matchEngine;
+    for (int pass = 0;; ++pass) {
+      if (pass > kMaxPasses) return false;
+      ++passes_;
+      goals_.clearSteps = pass + 1;
+      clearPass();
+      if (runNeedingStep()) continue;
+      fall();
+      settle();
+      if (e.do_match() == 0) return true;
+    }
+  }
+
+  // The stages of a settled board: last layers of mushrooms and cake bombs,
+  // wind, chocolate growth, climbing bugs, then the timers.
+  bool afterFall() {
+    bool ok = true;
+    if (board_.of_mark_mushroom_last_layer()) {
+      ok = cascade() && ok;
+    } else if (board_.of_mark_cakebomb_last_layer()) {
+      for (int r = 0; r < board_.rows; ++r)
+        for (int c = 0; c < board_.columns; ++c) {
+          const Cell* part = board_.cells[r][c];
+          if (part->last_layer && (part->is_cakebomb_a() || part->is_cakebomb_b()))
+            board_.pendingHits[r][c].hits.push_back(part->is_cakebomb_a() ? HIT_CAKE_BLAST : HIT_CAKE_B_LAST);
+        }
+      ok = cascade() && ok;
+    }
+    if (blowWinds(board_)) ok = cascade() && ok;
+    growAndClimb(board_);
+    settle();
+    if (board_.matchEngine->do_match() > 0) ok = cascade() && ok;
+    for (auto& row : board_.cells)
+      for (Cell* timed : row)
+        if (timed->tool == TOOL_TIMER_BOMB && timed->timer > 0) timed->timer -= 1;
+    return ok;
+  }
+
+  // Applies every pending hit, makes the records of the specials that went
+  // off and creates the new specials in the colour the cell had before.
+  void clearPass() {
+    const int rows = board_.rows, columns = board_.columns;
+    made_.clear();
+    colourBefore_.assign(static_cast<size_t>(rows * columns), -1);
+    for (int r = 0; r < rows; ++r)
+      for (int c = 0; c < columns; ++c) colourBefore_[static_cast<size_t>(r * columns + c)] = board_.cells[r][c]->symbol;
+    for (int r = 0; r < rows; ++r) {
+      for (int c = 0; c < columns; ++c) {
+        CellEffect& effect = board_.pendingHits[r][c];
+        if (effect.hits.empty()) continue;
+        Cell* now = board_.cells[r][c];
+        const int32_t symbol = now->symbol, tool = now->tool, bomb_state = now->bomb_state,
+                      wheel_mode = now->wheel_mode, wheel_dir = now->wheel_dir;
+        const bool combined = now->combined;
+        now->do_clear(effect);
+        const bool emptied = symbol >= 0 && now->symbol < 0;
+        const bool fired = emptied || (tool == TOOL_BOMB && bomb_state != now->bomb_state);
+        if (effect.spread_footcloth && fired) now->footcloth = 1;
+        const CellPos at(r, c);
+        if (emptied && effect.follow_kind == NEED_FISH_BOMB) made_.push_back(record(NEED_BOMB, effect.follow_pos));
+        if (emptied && effect.follow_kind == NEED_FISH_LINE)
+          made_.push_back(record(std::rand() % 2 ? NEED_LINE_ROW : NEED_LINE_COL, effect.follow_pos));
+        if (!fired || combined || has(effect.hits, HIT_CAKE_BLAST)) continue;
+        if (symbol < 0 || symbol > SYMBOL_COLORLESS) continue;
+        firedRecords(board_, {symbol, tool, bomb_state, wheel_mode, wheel_dir}, effect, at, made_);
+      }
+    }
+    for (int r = 0; r < rows; ++r)
+      for (int c = 0; c < columns; ++c) {
+        const int32_t tool = board_.specialToCreate[r][c];
+        if (tool >= 1)
+          board_.cells[r][c]->do_set_tool(std::max(colourBefore_[static_cast<size_t>(r * columns + c)], 0), tool);
+      }
+    board_.matchEngine->of_reset_all_marks();
+    board_.needings.insert(board_.needings.end(), made_.begin(), made_.end());
+  }
+
+  static bool isFish(ToolNeedType k) { return k >= NEED_FISH && k <= NEED_FISH_PLAIN; }
+  static bool isSame(ToolNeedType k) {
+    return k == NEED_SAME || k == NEED_SAME_LINE || k == NEED_SAME_BOMB || k == NEED_FISH_SAME;
+  }
+
+ public:
+  // One needing step of the first kind that has records, then the
+  // whole-board record and the wheel shots, as the board controller runs
+  // them; false when nothing waits. keep and used are scratch; records
+  // counts the records carried out.
+  static bool needingStep(LevelMap& board, std::vector<ToolNeeding>& keep, std::vector<int8_t>& used,
+                          int64_t& records) {
+    MatchEngine& e = *board.matchEngine;
+    auto cell = [&board](CellPos p) -> Cell* { return board.cells[p.row][p.column]; };
+    auto step = [&](auto&& belongs, auto&& prepare) {
+      bool ran = false;
+      for (ToolNeeding& rec : board.needings) {
+        if (!belongs(rec.kind)) continue;
+        prepare(rec);
+        e.do_need_tool_clearing(rec);
+        ++records;
+        ran = true;
+      }
+      if (!ran) return false;
+      keep.clear();
+      for (ToolNeeding& rec : board.needings) {
+        if (!belongs(rec.kind)) {
+          keep.push_back(rec);
+        } else if ((rec.kind == NEED_BOMB_LINE_ROW || rec.kind == NEED_BOMB_LINE_COL) && rec.value == 1) {
+          rec.value = 2;
+          rec.kind = rec.kind == NEED_BOMB_LINE_ROW ? NEED_BOMB_LINE_COL : NEED_BOMB_LINE_ROW;
+          keep.push_back(rec);
+        }
+      }
+      board.needings.swap(keep);
+      return true;
+    };
+    auto none = [](ToolNeeding&) {};
+    if (step([](ToolNeedType k) { return !isFish(k) && !isSame(k); }, none)) return true;
+    if (step(isFish, [&](ToolNeeding& rec) {
+          rec.aims = board.of_get_fish_positions(rec.origin, rec.origin, rec.fishCount, rec.kind);
+        }))
+      return true;
+    if (step(isSame, [&](ToolNeeding& rec) {
+          rec.colorCells = board.of_get_same_aims(rec.targetColor, rec.origin, rec.origin);
+        }))
+      return true;
+    if (board.sameSameRecord->kind == NEED_SAME_SAME) {
+      for (const CellPos& p : board.sameSameRecord->boardCells)
+        board.pendingHits[p.row][p.column].hits.push_back(HIT_SAME);
+      board.sameSameRecord->kind = NEED_NONE;
+      return true;
+    }
+    if (!board.wheelNeedings.empty()) {
+      used.assign(static_cast<size_t>(board.rows * board.columns), 0);
+      for (const ToolNeeding& wheel : board.wheelNeedings) {
+        for (const CellPos& p : board.of_get_finish_succ_tool_create(3)) {
+          int8_t& u = used[static_cast<size_t>(p.row * board.columns + p.column)];
+          if (u) continue;
+          u = 1;
+          int32_t tool = wheel.wheelDirection == 1 || wheel.wheelDirection == 3 ? TOOL_LINE_COL : TOOL_LINE_ROW;
+          if (wheel.kind == NEED_WHEEL_BOMB) tool = TOOL_BOMB;
+          if (wheel.kind == NEED_WHEEL_FISH) tool = TOOL_FISH;
+          cell(p)->do_set_tool(cell(p)->symbol, tool);
+          board.pendingHits[p.row][p.column].hits.push_back(HIT_CLEAR);
+        }
+      }
+      board.wheelNeedings.clear();
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  bool runNeedingStep() { return needingStep(board_, keep_, used_, records_); }
+
+  // Rounds of straight then diagonal falls from the board's own sources,
+  // empty generators refilled from the level's odds, until nothing moves.
+  void fall() {
+    if (blocked_.size() != static_cast<size_t>(board_.rows))
+      blocked_.assign(static_cast<size_t>(board_.rows), std::vector<int32_t>(static_cast<size_t>(board_.columns), 0));
+    for (int round = 0; round < 10000; ++round) {
+      const bool straight = fallRound(false);
+      const bool diagonal = fallRound(true);
+      if (!straight && !diagonal) break;
+    }
+  }
+
+  bool fallRound(bool diagonal) {
+    bool any = false;
+    for (int r = 0; r < board_.rows; ++r) {
+      for (int c = 0; c < board_.columns; ++c) {
+        Cell* hole = board_.cells[r][c];
+        if (!hole->is_space()) continue;
+        if (hole->spawner) {
+          generator_.of_fill_cell_by_new(fresh_, board_.colors, 100, false, false);
+          Cell::of_copy_dynamic(&fresh_, hole);
+          any = true;
+          continue;
+        }
+        const CellPos from = board_.of_get_from_point(r, c, blocked_, diagonal, false);
+        if (!board_.is_on_board(from.row, from.column)) continue;
+        Cell::of_copy_dynamic(cell(from), hole);
+        cell(from)->do_reset_content();
+        any = true;
+      }
+    }
+    return any;
+  }
+
+  void settle() {
+    for (auto& row : board_.cells)
+      for (Cell* x : row) {
+        x->clearable = true;
+        x->no_match = false;
+      }
+  }
+
+  LevelMap board_;
+  LevelTarget goals_;
+  CellGenerator generator_;
+  int64_t passes_ = 0;
+  int64_t records_ = 0;
+  std::vector<Move> moves_;
+  std::vector<CellPos> acting_;
+  std::vector<ToolNeeding> made_, keep_;
+  std::vector<int32_t> colourBefore_;
+  std::vector<int8_t> used_;
+  std::vector<std::vector<int32_t>> blocked_;
+  Cell fresh_;
+};
+
+}  // namespace candytest
