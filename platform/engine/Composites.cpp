@@ -1,5 +1,6 @@
 // Actions made of other actions: sequences, spawns and repeats.
 #include <algorithm>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -13,11 +14,9 @@ namespace {
 
 constexpr double EPS = ActionInterval::TIME_EPSILON;
 
-std::vector<FiniteTimeAction*> withoutNulls(const std::vector<FiniteTimeAction*>& actions) {
-  std::vector<FiniteTimeAction*> out;
-  for (FiniteTimeAction* a : actions)
-    if (a) out.push_back(a);
-  return out;
+std::vector<FiniteTimeAction*> withoutNulls(std::vector<FiniteTimeAction*> actions) {
+  std::erase(actions, nullptr);
+  return actions;
 }
 
 float localTime(double now, double start, double duration) {
@@ -30,9 +29,9 @@ float localTime(double now, double start, double duration) {
 
 // ---- Sequence ----------------------------------------------------------------
 
-Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
+Sequence* Sequence::create(std::vector<FiniteTimeAction*> actions) {
   Sequence* made = new (std::nothrow) Sequence();
-  if (made && made->initWithActions(actions)) {
+  if (made && made->initWithActions(std::move(actions))) {
     made->autorelease();
     return made;
   }
@@ -44,13 +43,14 @@ Sequence* Sequence::createWithTwoActions(FiniteTimeAction* first, FiniteTimeActi
   return create(std::vector<FiniteTimeAction*>{first, second});
 }
 
-bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
-  actions_ = withoutNulls(actions);
+bool Sequence::initWithActions(std::vector<FiniteTimeAction*> actions) {
+  actions_ = withoutNulls(std::move(actions));
   if (actions_.empty()) {
     log("engine: Sequence of no actions");
     return false;
   }
   double total = 0.0;
+  starts_.reserve(actions_.size());
   for (FiniteTimeAction* a : actions_) {
     a->retain();
     starts_.push_back(static_cast<float>(total));
@@ -115,8 +115,9 @@ void Sequence::update(float t) {
 
 Sequence* Sequence::clone() const {
   std::vector<FiniteTimeAction*> copies;
+  copies.reserve(actions_.size());
   for (FiniteTimeAction* a : actions_) copies.push_back(a->clone());
-  return create(copies);
+  return create(std::move(copies));
 }
 
 Sequence* Sequence::reverse() const {
@@ -126,14 +127,14 @@ Sequence* Sequence::reverse() const {
     if (!r) return nullptr;
     backs.push_back(r);
   }
-  return create(backs);
+  return create(std::move(backs));
 }
 
 // ---- Spawn -------------------------------------------------------------------
 
-Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
+Spawn* Spawn::create(std::vector<FiniteTimeAction*> actions) {
   Spawn* made = new (std::nothrow) Spawn();
-  if (made && made->initWithActions(actions)) {
+  if (made && made->initWithActions(std::move(actions))) {
     made->autorelease();
     return made;
   }
@@ -145,8 +146,8 @@ Spawn* Spawn::createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* se
   return create(std::vector<FiniteTimeAction*>{first, second});
 }
 
-bool Spawn::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
-  actions_ = withoutNulls(actions);
+bool Spawn::initWithActions(std::vector<FiniteTimeAction*> actions) {
+  actions_ = withoutNulls(std::move(actions));
   if (actions_.empty()) {
     log("engine: Spawn of no actions");
     return false;
@@ -209,8 +210,9 @@ void Spawn::update(float t) {
 
 Spawn* Spawn::clone() const {
   std::vector<FiniteTimeAction*> copies;
+  copies.reserve(actions_.size());
   for (FiniteTimeAction* a : actions_) copies.push_back(a->clone());
-  return create(copies);
+  return create(std::move(copies));
 }
 
 Spawn* Spawn::reverse() const {
@@ -220,7 +222,7 @@ Spawn* Spawn::reverse() const {
     if (!r) return nullptr;
     backs.push_back(r);
   }
-  return create(backs);
+  return create(std::move(backs));
 }
 
 // ---- Repeat ------------------------------------------------------------------

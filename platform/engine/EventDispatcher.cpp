@@ -113,8 +113,13 @@ std::vector<EventDispatcher::Registration> EventDispatcher::orderedFor(int type)
   std::vector<Registration> out;
   Scene* scene = Director::getInstance()->getRunningScene();
   if (!scene) return out;
-  std::unordered_map<const Node*, size_t> order;
-  drawOrder(scene, order);
+  if (drawIndexScene_ != scene || drawIndexVersion_ != Node::treeVersion() || drawIndex_.empty()) {
+    drawIndex_.clear();
+    drawOrder(scene, drawIndex_);
+    drawIndexScene_ = scene;
+    drawIndexVersion_ = Node::treeVersion();
+  }
+  const std::unordered_map<const Node*, size_t>& order = drawIndex_;
   std::vector<std::pair<size_t, size_t>> keyed;  // (draw index, registration index)
   for (size_t i = 0; i < listeners_.size(); ++i) {
     const Registration& r = listeners_[i];

@@ -2,6 +2,8 @@
 // scene, topmost node first.
 #pragma once
 
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Types.h"
@@ -46,6 +48,12 @@ class EventDispatcher {
   void compact();
   Touch* touchFor(int id);
   void dropTouch(int id);
+
+  // Draw index of every node of the running scene, kept until the tree
+  // changes: touches in a still scene do not walk it again.
+  mutable std::unordered_map<const Node*, size_t> drawIndex_;
+  mutable const Node* drawIndexScene_ = nullptr;
+  mutable uint64_t drawIndexVersion_ = 0;
 
   std::vector<Registration> listeners_;
   std::vector<std::pair<int, Touch*>> touches_;
