@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/Types.h"
@@ -49,11 +48,13 @@ class EventDispatcher {
   Touch* touchFor(int id);
   void dropTouch(int id);
 
-  // Draw index of every node of the running scene, kept until the tree
-  // changes: touches in a still scene do not walk it again.
-  mutable std::unordered_map<const Node*, size_t> drawIndex_;
-  mutable const Node* drawIndexScene_ = nullptr;
-  mutable uint64_t drawIndexVersion_ = 0;
+  // The listeners of the running scene's nodes, topmost node first, kept
+  // until the tree or the listeners change.
+  mutable std::vector<Registration> ordered_;
+  mutable const Node* orderScene_ = nullptr;
+  mutable uint64_t orderTree_ = 0;
+  mutable uint64_t orderListeners_ = 0;
+  uint64_t listenersVersion_ = 0;
 
   std::vector<Registration> listeners_;
   std::vector<std::pair<int, Touch*>> touches_;
