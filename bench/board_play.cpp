@@ -485,8 +485,10 @@ class ScenePlay {
 // movie and particle file of a move has played once).
 void BM_SceneWholeMoves(benchmark::State& state) {
   const int level = static_cast<int>(state.range(0));
-  constexpr int kMoves = 1000;
-  constexpr int kWarm = 100;
+  // CANDY_BENCH_MOVES plays fewer for a run under a profiler.
+  const char* asked = std::getenv("CANDY_BENCH_MOVES");
+  const int kMoves = asked != nullptr && std::atoi(asked) > 0 ? std::atoi(asked) : 1000;
+  const size_t kWarm = static_cast<size_t>(std::min(100, kMoves / 2));
   std::vector<double> micros;
   int64_t frames = 0;
   long opened = 0;
@@ -549,7 +551,7 @@ void BM_SceneWholeMoves(benchmark::State& state) {
   state.counters["p99_us"] = percentile(micros, 99);
   state.counters["frames_per_move"] = static_cast<double>(frames) / moves;
   state.counters["files_per_move"] = static_cast<double>(opened) / moves;
-  state.counters["files_after_100"] = static_cast<double>(openedWarm);
+  state.counters["files_after_warm"] = static_cast<double>(openedWarm);
 }
 BENCHMARK(BM_SceneWholeMoves)->Arg(1)->Arg(9)->Arg(12)->Iterations(1)->Unit(benchmark::kMillisecond);
 

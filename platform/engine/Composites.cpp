@@ -50,13 +50,12 @@ bool Sequence::initWithActions(std::vector<FiniteTimeAction*> actions) {
     return false;
   }
   double total = 0.0;
-  starts_.reserve(actions_.size());
+  children_.reserve(actions_.size());
   for (FiniteTimeAction* a : actions_) {
     a->retain();
-    starts_.push_back(static_cast<float>(total));
+    children_.push_back(Child{static_cast<float>(total), 0});
     total += a->getDuration();
   }
-  state_.assign(actions_.size(), 0);
   return initWithDuration(static_cast<float>(total));
 }
 
@@ -66,13 +65,14 @@ Sequence::~Sequence() {
 
 void Sequence::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
-  std::fill(state_.begin(), state_.end(), 0);
+  for (Child& c : children_) c.state = 0;
+  finished_ = 0;
 }
 
 void Sequence::stop() {
   for (size_t i = 0; i < actions_.size(); ++i) {
-    if (state_[i] == 1) {
-      state_[i] = 2;
+    if (children_[i].state == 1) {
+      children_[i].state = 2;
       actions_[i]->stop();
     }
   }
@@ -87,24 +87,26 @@ void Sequence::update(float t) {
   const bool atEnd = t == 1.0f;
   const bool over = t > 1.0f;
   const double now = atEnd ? duration_ : static_cast<double>(t) * duration_;
-  for (size_t i = 0; i < actions_.size(); ++i) {
+  for (size_t i = finished_; i < actions_.size(); ++i) {
     if (stopped_) return;
-    if (state_[i] == 2) continue;
+    Child& child = children_[i];
+    if (child.state == 2) continue;
     FiniteTimeAction* a = actions_[i];
-    const double start = starts_[i];
+    const double start = child.start;
     const double d = a->getDuration();
     const double end = start + d;
     if (!atEnd && now + EPS < start) break;
     const bool endsWithUs = end + EPS >= duration_;
     if (over && endsWithUs && start + EPS >= duration_) break;
-    if (state_[i] == 0) {
-      state_[i] = 1;
+    if (child.state == 0) {
+      child.state = 1;
       a->startWithTarget(target_);
     }
     if (atEnd || (now + EPS >= end && !(over && endsWithUs))) {
       a->update(1.0f);
       if (stopped_) return;
-      state_[i] = 2;
+      children_[i].state = 2;
+      if (i == finished_) ++finished_;
       a->stop();
     } else {
       a->update(over && endsWithUs ? static_cast<float>((now - start) / d) : localTime(now, start, d));

@@ -35,9 +35,15 @@ class Sequence : public ActionInterval {
   bool initWithActions(std::vector<FiniteTimeAction*> actions);
 
   std::vector<FiniteTimeAction*> actions_;
-  std::vector<float> starts_;
-  // Per child: 0 not started, 1 running, 2 finished.
-  std::vector<int> state_;
+  // Per child, beside it in memory: its start and 0 not started, 1
+  // running, 2 finished.
+  struct Child {
+    float start;
+    int state;
+  };
+  std::vector<Child> children_;
+  // Children before this one have all finished.
+  size_t finished_ = 0;
 };
 
 }  // namespace engine
