@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <new>
+#include <utility>
 
 #include "game/BoardEffects.h"
 #include "game/PanelGame.h"
@@ -45,6 +46,7 @@ SpriteSymbol::~SpriteSymbol() {
   if (landBounce_.free() && spare_bounces().size() < kSpareBounces) spare_bounces().push_back(landBounce_);
   else if (landBounce_.action != nullptr) landBounce_.action->release();
   if (pushBody_.action != nullptr) pushBody_.action->release();
+  if (wiggle_ != nullptr) wiggle_->release();
 }
 
 std::vector<SpriteSymbol::Reused>& SpriteSymbol::spare_bounces() {
@@ -317,13 +319,22 @@ void SpriteSymbol::of_play_pop() {
 
 void SpriteSymbol::of_play_wiggle(float duration) {
   const int n = std::max(1, static_cast<int>(duration * 0.5f / 0.05f));
-  std::vector<FiniteTimeAction*> steps;
-  for (int i = 0; i < n; ++i) {
-    steps.push_back(RotateTo::create(0.05f, 10.0f));
-    steps.push_back(RotateTo::create(0.05f, -10.0f));
+  // Kept for the next wiggle of as many swings, as the bounce is.
+  if (wiggle_ == nullptr || wiggleSwings_ != n || wiggle_->getReferenceCount() != 1) {
+    std::vector<FiniteTimeAction*> steps;
+    for (int i = 0; i < n; ++i) {
+      steps.push_back(RotateTo::create(0.05f, 10.0f));
+      steps.push_back(RotateTo::create(0.05f, -10.0f));
+    }
+    steps.push_back(RotateTo::create(0.05f, 0.0f));
+    Sequence* made = Sequence::create(std::move(steps));
+    if (made == nullptr) return;
+    made->retain();
+    if (wiggle_ != nullptr) wiggle_->release();
+    wiggle_ = made;
+    wiggleSwings_ = n;
   }
-  steps.push_back(RotateTo::create(0.05f, 0.0f));
-  of_run_tagged(Sequence::create(steps), TAG_WIGGLE);
+  of_run_tagged(wiggle_, TAG_WIGGLE);
 }
 
 void SpriteSymbol::of_play_shake() { of_run_tagged(BoardEffects::of_create_shake(0.2f, 1.0f, 1), TAG_SHAKE); }

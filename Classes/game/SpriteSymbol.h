@@ -121,4 +121,6 @@ class SpriteSymbol : public engine::Sprite {
   static std::vector<Reused>& spare_bounces();
   Reused landBounce_;
   Reused pushBody_;
+  engine::Action* wiggle_ = nullptr;  // retained
+  int wiggleSwings_ = 0;
 };
