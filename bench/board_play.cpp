@@ -11,10 +11,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -108,6 +108,14 @@ int squareLevel(int side) {
   entry.fileName = name;
   g->level_list->entries.push_back(entry);
   return static_cast<int>(g->level_list->entries.size());
+}
+
+// Processor time of this thread in microseconds: on a shared machine a
+// move's wall time also holds the time other programs had the processor.
+double threadMicros() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
 }
 
 // Nearest-rank percentile of sorted samples.
@@ -479,8 +487,8 @@ class ScenePlay {
 };
 
 // A thousand whole moves of a sample level through the play scene, each from
-// its first touch to the settled board that takes input again: the time of
-// a move at the median, p90 and p99, the frames a move takes and the files
+// its first touch to the settled board that takes input again: the processor
+// time of a move at the median, p90 and p99, the frames a move takes and the files
 // opened per move, over all moves and after the first hundred (by then each
 // movie and particle file of a move has played once).
 void BM_SceneWholeMoves(benchmark::State& state) {
@@ -519,9 +527,9 @@ void BM_SceneWholeMoves(benchmark::State& state) {
         continue;
       }
       const long openedBefore = FileUtils::openedFileCount();
-      const auto t0 = std::chrono::steady_clock::now();
+      const double t0 = threadMicros();
       const int64_t n = play->move();
-      const auto t1 = std::chrono::steady_clock::now();
+      const double t1 = threadMicros();
       const long openedByMove = FileUtils::openedFileCount() - openedBefore;
       if (n < 0) {
         test::frame();
@@ -529,7 +537,7 @@ void BM_SceneWholeMoves(benchmark::State& state) {
         continue;
       }
       idle = 0;
-      micros.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+      micros.push_back(t1 - t0);
       frames += n;
       opened += openedByMove;
       if (micros.size() > kWarm) openedWarm += openedByMove;
