@@ -78,14 +78,20 @@ void ActionManager::removeAction(Action* action) {
 void ActionManager::removeActionByTag(int tag, Node* target) { removeAction(findByTag(tag, target)); }
 
 void ActionManager::removeAllActionsByTag(int tag, Node* target) {
-  // Each removal may change the target's list; look again every time.
+  if (!target || !target->firstAction_) return;
+  // Each removal may run code that changes the list, so it is looked at
+  // again every time; the target may be held by its actions alone, so it is
+  // held here until the last one is gone.
+  target->retain();
   while (Action* a = findByTag(tag, target)) removeAction(a);
+  target->release();
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
-  if (!target) return;
-  // Each removal may run code that changes the list; take the head again.
+  if (!target || !target->firstAction_) return;
+  target->retain();
   while (target->firstAction_) removeAction(target->firstAction_);
+  target->release();
 }
 
 void ActionManager::removeAllActions() {

@@ -148,6 +148,23 @@ TEST_F(ActionIndex, AnActionThatRemovesAndFreesItsTargetLetsTheOthersRun) {
   EXPECT_EQ(manager()->getNumberOfRunningActions(), 0u);
 }
 
+TEST_F(ActionIndex, ANodeHeldOnlyByItsActionsStopsThemAllAndGoes) {
+  for (bool byTag : {false, true}) {
+    SCOPED_TRACE(byTag ? "by tag" : "all");
+    Counted::alive = 0;
+    Counted* n = Counted::create();
+    scene->addChild(n);
+    for (int i = 0; i < 3; ++i) tagged(n, 7);
+    n->removeFromParentAndCleanup(false);  // its actions stay
+    test::frame();                          // the pool lets go of it
+    ASSERT_EQ(Counted::alive, 1);
+    if (byTag) n->stopAllActionsByTag(7);
+    else n->stopAllActions();
+    EXPECT_EQ(Counted::alive, 0);
+  }
+  EXPECT_EQ(manager()->getNumberOfRunningActions(), 0u);
+}
+
 TEST_F(ActionIndex, ReplacedActionsOnManyNodesEndExactlyOnce) {
   // Hundreds of nodes whose action is replaced again and again, as a
   // board's candies land: only the last action of each node may end.
