@@ -34,7 +34,8 @@ class Spawn : public ActionInterval {
   bool initWithActions(std::vector<FiniteTimeAction*> actions);
 
   std::vector<FiniteTimeAction*> actions_;
-  std::vector<bool> finished_;
+  // One flag per child; bytes, as bits cost more to read every frame.
+  std::vector<char> finished_;
 };
 
 }  // namespace engine
