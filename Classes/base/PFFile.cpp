@@ -21,10 +21,24 @@ void report_failure(const std::string& path, int err) {
   engine::log("saved file %s not saved: %s", path.c_str(), std::strerror(err ? err : EIO));
 }
 
+// True when the file holds exactly the first `length` bytes of `text`.
+bool holds(const std::string& path, const std::string& text, size_t length) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (f == nullptr) return false;
+  std::string stored(length + 1, '\0');
+  const size_t n = std::fread(stored.data(), 1, stored.size(), f);
+  const bool failed = std::ferror(f) != 0;  // a folder in the file's place opens but cannot be read
+  std::fclose(f);
+  return !failed && n == length && stored.compare(0, length, text, 0, length) == 0;
+}
+
 // Writes the text beside `path` and renames it over the old file, so that a
 // full disk or a crash mid-save never leaves a half-written setting behind.
+// A value that did not change is left as it is: the sync is the dearest part
+// of a save, and a level start saves values that rarely change.
 void replace_file(const std::string& path, const std::string& text) {
   const size_t length = std::strlen(text.c_str());  // stored up to the first NUL
+  if (holds(path, text, length)) return;
   std::string temp = path + PF::kSavingSuffix + "XXXXXX";
   int fd = ::mkstemp(temp.data());
   if (fd < 0) {

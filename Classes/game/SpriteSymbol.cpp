@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <new>
+#include <utility>
 
 #include "game/BoardEffects.h"
 #include "game/PanelGame.h"
@@ -17,6 +18,8 @@ namespace {
 // Straight drops accelerate; diagonal and portal segments keep 800 points/s.
 constexpr float kFallSpeed = 800.0f;
 constexpr float kFallAcceleration = 250.0f;
+// Spare landing bounces kept: enough for the candies of a few refills.
+constexpr size_t kSpareBounces = 512;
 
 }  // namespace
 
@@ -39,7 +42,20 @@ SpriteSymbol* SpriteSymbol::createWithSpriteFrameName(const std::string& frame, 
 
 SpriteSymbol::SpriteSymbol() { of_reset_path(); }
 
-SpriteSymbol::~SpriteSymbol() = default;
+SpriteSymbol::~SpriteSymbol() {
+  if (landBounce_.free() && spare_bounces().size() < kSpareBounces) spare_bounces().push_back(landBounce_);
+  else if (landBounce_.action != nullptr) landBounce_.action->release();
+  if (pushBody_.action != nullptr) pushBody_.action->release();
+  if (wiggle_ != nullptr) wiggle_->release();
+}
+
+std::vector<SpriteSymbol::Reused>& SpriteSymbol::spare_bounces() {
+  // Never freed: the engine may be gone when the program ends.
+  static auto* spare = new std::vector<Reused>();
+  return *spare;
+}
+
+bool SpriteSymbol::Reused::free() const { return action != nullptr && action->getReferenceCount() == 1; }
 
 void SpriteSymbol::of_reset_path() {
   path.clear();
@@ -116,23 +132,74 @@ void SpriteSymbol::of_fall_land() {
   fallMoving = 0;
   setPosition(fallTarget);
   of_stop_actions();
-  FiniteTimeAction* bounce = create_land_bounce(fallTarget);
+  FiniteTimeAction* bounce = land_bounce(fallTarget);
   const float sy = board != nullptr ? board->scaleY : 1.0f;
   setScale(0.98f * of_scale(), 1.02f * sy);
   of_run_tagged(bounce, TAG_LAND);
 }
 
+namespace {
+
+// Squash and stretch of a landing: seconds, scale x and y, rise in points
+// (times the board's scale) from the landing point.
+struct BounceStep {
+  float seconds;
+  float sx;
+  float sy;
+  float rise;
+};
+constexpr std::array<BounceStep, 5> kBounce{{{0.08f, 1.2f, 0.8f, -12.0f},
+                                             {0.12f, 0.9f, 1.1f, 5.0f},
+                                             {0.12f, 1.06f, 0.94f, -6.0f},
+                                             {0.12f, 0.97f, 1.03f, 2.0f},
+                                             {0.12f, 1.0f, 1.0f, 0.0f}}};
+
+}  // namespace
+
 FiniteTimeAction* SpriteSymbol::create_land_bounce(const Vec2& point) {
+  Reused fresh;
+  return build_land_bounce(point, fresh);
+}
+
+FiniteTimeAction* SpriteSymbol::build_land_bounce(const Vec2& point, Reused& parts) const {
   const float s = of_scale();
-  const float x = point.x;
-  const float y = point.y;
-  auto step = [&](float seconds, float sx, float sy, float toY) -> ActionInterval* {
-    return Spawn::create(ScaleTo::create(seconds, sx * s, sy * s), MoveTo::create(seconds, Vec2(x, toY)));
-  };
-  return Sequence::create(EaseSineOut::create(step(0.08f, 1.2f, 0.8f, y - 12.0f * s)),
-                          EaseSineInOut::create(step(0.12f, 0.9f, 1.1f, y + 5.0f * s)),
-                          step(0.12f, 1.06f, 0.94f, y - 6.0f * s), step(0.12f, 0.97f, 1.03f, y + 2.0f * s),
-                          step(0.12f, 1.0f, 1.0f, y));
+  std::array<FiniteTimeAction*, kBounce.size()> steps{};
+  for (size_t i = 0; i < kBounce.size(); ++i) {
+    parts.scales[i] = ScaleTo::create(kBounce[i].seconds, kBounce[i].sx * s, kBounce[i].sy * s);
+    parts.moves[i] = MoveTo::create(kBounce[i].seconds, Vec2(point.x, point.y + kBounce[i].rise * s));
+    steps[i] = Spawn::create(parts.scales[i], parts.moves[i]);
+  }
+  steps[0] = EaseSineOut::create(static_cast<ActionInterval*>(steps[0]));
+  steps[1] = EaseSineInOut::create(static_cast<ActionInterval*>(steps[1]));
+  parts.action = Sequence::create(std::vector<FiniteTimeAction*>(steps.begin(), steps.end()));
+  return parts.action;
+}
+
+// The kept bounce with its new ends while nothing else holds it, else a new
+// one that is kept from now on.
+FiniteTimeAction* SpriteSymbol::land_bounce(const Vec2& point) {
+  if (landBounce_.action == nullptr && !spare_bounces().empty()) {
+    landBounce_ = spare_bounces().back();
+    spare_bounces().pop_back();
+  }
+  if (!landBounce_.free()) {
+    Reused made;
+    if (build_land_bounce(point, made) == nullptr) return nullptr;
+    keep(landBounce_, made);
+    return landBounce_.action;
+  }
+  const float s = of_scale();
+  for (size_t i = 0; i < kBounce.size(); ++i) {
+    landBounce_.scales[i]->setEndScale(kBounce[i].sx * s, kBounce[i].sy * s);
+    landBounce_.moves[i]->setEndPosition(Vec2(point.x, point.y + kBounce[i].rise * s));
+  }
+  return landBounce_.action;
+}
+
+void SpriteSymbol::keep(Reused& slot, const Reused& made) {
+  made.action->retain();
+  if (slot.action != nullptr) slot.action->release();
+  slot = made;
 }
 
 float SpriteSymbol::do_jump(const Vec2& point, float) {
@@ -212,14 +279,35 @@ void SpriteSymbol::of_play_phisical(int row, int col, int centreRow, int centreC
   const float length = (static_cast<float>(radius) + 1.0f - l) * base * 0.3f + 0.7f * base;
   const Vec2 centre = board->of_cell_center(row, col);
   const Vec2 pushed = centre + Vec2(static_cast<float>(dc), static_cast<float>(dr)) / l * length;
-  const float s = of_scale();
-  auto* out = Sequence::create(MoveTo::create(0.12f, pushed), DelayTime::create(0.08f), MoveTo::create(0.12f, centre));
-  auto* pulse = Sequence::create(ScaleTo::create(0.12f, 1.05f * s), DelayTime::create(0.08f), ScaleTo::create(0.12f, s));
-  auto* action = Sequence::create(DelayTime::create(0.1f * l), EaseQuadraticActionOut::create(Spawn::create(out, pulse)),
+  auto* action = Sequence::create(DelayTime::create(0.1f * l), push_body(pushed, centre),
                                   CallFunc::create([this] { of_push_end(); }));
   of_stop_actions();
   pushing = 1;
   of_run_tagged(action, TAG_PUSH);
+}
+
+// Out to the pushed point and back, with a pulse, eased as one; kept and
+// given new ends as the bounce is.
+ActionInterval* SpriteSymbol::push_body(const Vec2& pushed, const Vec2& centre) {
+  const float s = of_scale();
+  if (pushBody_.free()) {
+    pushBody_.moves[0]->setEndPosition(pushed);
+    pushBody_.moves[1]->setEndPosition(centre);
+    pushBody_.scales[0]->setEndScale(1.05f * s, 1.05f * s);
+    pushBody_.scales[1]->setEndScale(s, s);
+    return pushBody_.action;
+  }
+  Reused made;
+  made.moves[0] = MoveTo::create(0.12f, pushed);
+  made.moves[1] = MoveTo::create(0.12f, centre);
+  made.scales[0] = ScaleTo::create(0.12f, 1.05f * s);
+  made.scales[1] = ScaleTo::create(0.12f, s);
+  auto* out = Sequence::create(made.moves[0], DelayTime::create(0.08f), made.moves[1]);
+  auto* pulse = Sequence::create(made.scales[0], DelayTime::create(0.08f), made.scales[1]);
+  made.action = EaseQuadraticActionOut::create(Spawn::create(out, pulse));
+  if (made.action == nullptr) return nullptr;
+  keep(pushBody_, made);
+  return pushBody_.action;
 }
 
 void SpriteSymbol::of_play_pop() {
@@ -231,13 +319,22 @@ void SpriteSymbol::of_play_pop() {
 
 void SpriteSymbol::of_play_wiggle(float duration) {
   const int n = std::max(1, static_cast<int>(duration * 0.5f / 0.05f));
-  std::vector<FiniteTimeAction*> steps;
-  for (int i = 0; i < n; ++i) {
-    steps.push_back(RotateTo::create(0.05f, 10.0f));
-    steps.push_back(RotateTo::create(0.05f, -10.0f));
+  // Kept for the next wiggle of as many swings, as the bounce is.
+  if (wiggle_ == nullptr || wiggleSwings_ != n || wiggle_->getReferenceCount() != 1) {
+    std::vector<FiniteTimeAction*> steps;
+    for (int i = 0; i < n; ++i) {
+      steps.push_back(RotateTo::create(0.05f, 10.0f));
+      steps.push_back(RotateTo::create(0.05f, -10.0f));
+    }
+    steps.push_back(RotateTo::create(0.05f, 0.0f));
+    Sequence* made = Sequence::create(std::move(steps));
+    if (made == nullptr) return;
+    made->retain();
+    if (wiggle_ != nullptr) wiggle_->release();
+    wiggle_ = made;
+    wiggleSwings_ = n;
   }
-  steps.push_back(RotateTo::create(0.05f, 0.0f));
-  of_run_tagged(Sequence::create(steps), TAG_WIGGLE);
+  of_run_tagged(wiggle_, TAG_WIGGLE);
 }
 
 void SpriteSymbol::of_play_shake() { of_run_tagged(BoardEffects::of_create_shake(0.2f, 1.0f, 1), TAG_SHAKE); }

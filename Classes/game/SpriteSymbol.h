@@ -5,6 +5,7 @@
 // still runs before it starts.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -101,4 +102,25 @@ class SpriteSymbol : public engine::Sprite {
   // Runs an action under a tag and records the tag.
   void of_run_tagged(engine::Action* action, int tag);
   float of_scale() const;
+
+  // The landing bounce and the body of a push, built on first use and run
+  // again with new ends while nothing else holds them: a candy lands and is
+  // pushed many times a move.
+  struct Reused {
+    engine::ActionInterval* action = nullptr;  // retained
+    std::array<engine::MoveTo*, 5> moves{};
+    std::array<engine::ScaleTo*, 5> scales{};
+    bool free() const;
+  };
+  engine::FiniteTimeAction* build_land_bounce(const engine::Vec2& point, Reused& parts) const;
+  engine::FiniteTimeAction* land_bounce(const engine::Vec2& point);
+  engine::ActionInterval* push_body(const engine::Vec2& pushed, const engine::Vec2& centre);
+  static void keep(Reused& slot, const Reused& made);
+  // Bounces left by candies that are gone, for new candies to take: every
+  // cleared candy is replaced by a new one that lands.
+  static std::vector<Reused>& spare_bounces();
+  Reused landBounce_;
+  Reused pushBody_;
+  engine::Action* wiggle_ = nullptr;  // retained
+  int wiggleSwings_ = 0;
 };

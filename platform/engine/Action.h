@@ -1,10 +1,13 @@
 // The base of every action: something a node runs over time, with a tag.
 #pragma once
 
+#include <cstddef>
+
 #include "engine/Ref.h"
 
 namespace engine {
 
+class ActionManager;
 class Node;
 
 class Action : public Ref {
@@ -44,6 +47,16 @@ class Action : public Ref {
   Node* originalTarget_ = nullptr;
   int tag_ = INVALID_TAG;
   bool stopped_ = false;
+
+ private:
+  friend class ActionManager;
+  // Where the manager running the action keeps it, and its neighbours among
+  // the actions of its target, so finding and removing it there costs the
+  // same however many actions run.
+  const ActionManager* manager_ = nullptr;
+  size_t slot_ = 0;
+  Action* previousOfTarget_ = nullptr;
+  Action* nextOfTarget_ = nullptr;
 };
 
 }  // namespace engine

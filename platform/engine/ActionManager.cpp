@@ -13,104 +13,110 @@ ActionManager::~ActionManager() { removeAllActions(); }
 
 void ActionManager::addAction(Action* action, Node* target) {
   if (!action || !target) return;
-  for (const Entry& e : entries_) {
-    if (e.action == action) {
-      log("engine: action already running; runAction ignored (%s)", target->describe().c_str());
-      return;
-    }
+  if (action->manager_ == this) {
+    log("engine: action already running; runAction ignored (%s)", target->describe().c_str());
+    return;
   }
   action->retain();
   target->retain();
+  action->manager_ = this;
+  action->slot_ = entries_.size();
   entries_.push_back(Entry{action, target, frame_});
+  action->previousOfTarget_ = target->lastAction_;
+  action->nextOfTarget_ = nullptr;
+  if (target->lastAction_) target->lastAction_->nextOfTarget_ = action;
+  else target->firstAction_ = action;
+  target->lastAction_ = action;
   action->startWithTarget(target);
 }
 
-void ActionManager::releaseEntry(Entry& e) {
+void ActionManager::releaseEntry(size_t slot) {
+  Entry& e = entries_[slot];
   Action* a = e.action;
   Node* t = e.target;
+  if (!a) return;
   e.action = nullptr;
   e.target = nullptr;
-  dirty_ = true;
-  if (!a) return;
+  ++blanks_;
+  a->manager_ = nullptr;
+  if (a->previousOfTarget_) a->previousOfTarget_->nextOfTarget_ = a->nextOfTarget_;
+  else t->firstAction_ = a->nextOfTarget_;
+  if (a->nextOfTarget_) a->nextOfTarget_->previousOfTarget_ = a->previousOfTarget_;
+  else t->lastAction_ = a->previousOfTarget_;
+  a->previousOfTarget_ = nullptr;
+  a->nextOfTarget_ = nullptr;
+  // Stopping and releasing may run callbacks and destructors that come back
+  // here; the entry is already gone by then.
   if (!a->isStopped()) a->stop();
   a->release();
   if (t) t->release();
 }
 
 void ActionManager::compact() {
-  if (iterating_ > 0 || !dirty_) return;
+  if (iterating_ > 0 || blanks_ == 0) return;
   entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.action; }),
                  entries_.end());
-  dirty_ = false;
+  for (size_t i = 0; i < entries_.size(); ++i) entries_[i].action->slot_ = i;
+  blanks_ = 0;
 }
 
-void ActionManager::removeAction(Action* action) {
-  if (!action) return;
-  for (size_t i = 0; i < entries_.size(); ++i) {
-    if (entries_[i].action == action) {
-      releaseEntry(entries_[i]);
-      break;
-    }
-  }
-  compact();
-}
-
-void ActionManager::removeActionByTag(int tag, Node* target) {
-  for (size_t i = 0; i < entries_.size(); ++i) {
-    if (entries_[i].action && entries_[i].target == target && entries_[i].action->getTag() == tag) {
-      releaseEntry(entries_[i]);
-      break;
-    }
-  }
-  compact();
-}
-
-void ActionManager::removeAllActionsByTag(int tag, Node* target) {
-  for (size_t i = 0; i < entries_.size(); ++i) {
-    if (entries_[i].action && entries_[i].target == target && entries_[i].action->getTag() == tag)
-      releaseEntry(entries_[i]);
-  }
-  compact();
-}
-
-void ActionManager::removeAllActionsFromTarget(Node* target) {
-  if (!target) return;
-  // Releasing may free objects whose destructors come back here; index
-  // access stays valid because nothing is erased while `iterating_` is up.
-  ++iterating_;
-  for (size_t i = 0; i < entries_.size(); ++i) {
-    if (entries_[i].action && entries_[i].target == target) releaseEntry(entries_[i]);
-  }
-  --iterating_;
-  compact();
-}
-
-void ActionManager::removeAllActions() {
-  ++iterating_;
-  for (size_t i = 0; i < entries_.size(); ++i) {
-    if (entries_[i].action) releaseEntry(entries_[i]);
-  }
-  --iterating_;
-  compact();
-}
-
-Action* ActionManager::getActionByTag(int tag, const Node* target) const {
-  for (const Entry& e : entries_)
-    if (e.action && e.target == target && e.action->getTag() == tag) return e.action;
+Action* ActionManager::findByTag(int tag, const Node* target) const {
+  if (!target) return nullptr;
+  for (Action* a = target->firstAction_; a; a = a->nextOfTarget_)
+    if (a->getTag() == tag) return a;
   return nullptr;
 }
 
+void ActionManager::removeAction(Action* action) {
+  if (!action || action->manager_ != this) return;
+  releaseEntry(action->slot_);
+  // Blanks are swept once they are half the list: a removal stays cheap
+  // and the list stays short.
+  if (blanks_ * 2 > entries_.size()) compact();
+}
+
+void ActionManager::removeActionByTag(int tag, Node* target) { removeAction(findByTag(tag, target)); }
+
+void ActionManager::removeAllActionsByTag(int tag, Node* target) {
+  if (!target || !target->firstAction_) return;
+  // Each removal may run code that changes the list, so it is looked at
+  // again every time; the target may be held by its actions alone, so it is
+  // held here until the last one is gone.
+  target->retain();
+  while (Action* a = findByTag(tag, target)) removeAction(a);
+  target->release();
+}
+
+void ActionManager::removeAllActionsFromTarget(Node* target) {
+  if (!target || !target->firstAction_) return;
+  target->retain();
+  while (target->firstAction_) removeAction(target->firstAction_);
+  target->release();
+}
+
+void ActionManager::removeAllActions() {
+  // Releasing may free objects whose destructors come back here; index
+  // access stays valid because nothing is erased while `iterating_` is up.
+  ++iterating_;
+  for (size_t i = 0; i < entries_.size(); ++i) releaseEntry(i);
+  --iterating_;
+  compact();
+}
+
+Action* ActionManager::getActionByTag(int tag, const Node* target) const { return findByTag(tag, target); }
+
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
   size_t n = 0;
-  for (const Entry& e : entries_)
-    if (e.action && e.target == target && !e.action->isIdle()) ++n;
+  if (target)
+    for (const Action* a = target->firstAction_; a; a = a->nextOfTarget_)
+      if (!a->isIdle()) ++n;
   return n;
 }
 
 std::vector<Action*> ActionManager::getActionsOfTarget(const Node* target) const {
   std::vector<Action*> found;
-  for (const Entry& e : entries_)
-    if (e.action && e.target == target) found.push_back(e.action);
+  if (target)
+    for (Action* a = target->firstAction_; a; a = a->nextOfTarget_) found.push_back(a);
   return found;
 }
 
@@ -135,7 +141,7 @@ void ActionManager::update(float dt) {
     action->step(dt);
     if (entries_[i].action == action && action->isDone()) {
       action->stop();
-      releaseEntry(entries_[i]);
+      releaseEntry(i);
     }
     target->release();
     action->release();

@@ -44,13 +44,19 @@ class ActionManager {
     Node* target;
     uint64_t startedFrame;
   };
+  // The oldest action of the target with the tag, or null.
+  Action* findByTag(int tag, const Node* target) const;
   void compact();
-  void releaseEntry(Entry& e);
+  void releaseEntry(size_t slot);
 
+  // Every running action in start order; removed ones are blanked and
+  // erased in bulk, so a removal costs the same on any number of actions.
+  // Each target links its own actions (see Node), so finding one never
+  // looks at another target's.
   std::vector<Entry> entries_;
+  size_t blanks_ = 0;
   uint64_t frame_ = 0;
   int iterating_ = 0;
-  bool dirty_ = false;
 };
 
 }  // namespace engine

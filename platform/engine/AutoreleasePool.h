@@ -20,6 +20,10 @@ class AutoreleasePool {
 
  private:
   std::vector<Ref*> objects_;
+  // The batch being released; kept between frames with its room, as is
+  // `objects_`, so a frame's thousands of objects need no new list.
+  std::vector<Ref*> draining_;
+  bool clearing_ = false;
 };
 
 }  // namespace engine

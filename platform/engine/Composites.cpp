@@ -1,5 +1,6 @@
 // Actions made of other actions: sequences, spawns and repeats.
 #include <algorithm>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -13,11 +14,9 @@ namespace {
 
 constexpr double EPS = ActionInterval::TIME_EPSILON;
 
-std::vector<FiniteTimeAction*> withoutNulls(const std::vector<FiniteTimeAction*>& actions) {
-  std::vector<FiniteTimeAction*> out;
-  for (FiniteTimeAction* a : actions)
-    if (a) out.push_back(a);
-  return out;
+std::vector<FiniteTimeAction*> withoutNulls(std::vector<FiniteTimeAction*> actions) {
+  std::erase(actions, nullptr);
+  return actions;
 }
 
 float localTime(double now, double start, double duration) {
@@ -30,9 +29,9 @@ float localTime(double now, double start, double duration) {
 
 // ---- Sequence ----------------------------------------------------------------
 
-Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
+Sequence* Sequence::create(std::vector<FiniteTimeAction*> actions) {
   Sequence* made = new (std::nothrow) Sequence();
-  if (made && made->initWithActions(actions)) {
+  if (made && made->initWithActions(std::move(actions))) {
     made->autorelease();
     return made;
   }
@@ -44,19 +43,19 @@ Sequence* Sequence::createWithTwoActions(FiniteTimeAction* first, FiniteTimeActi
   return create(std::vector<FiniteTimeAction*>{first, second});
 }
 
-bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
-  actions_ = withoutNulls(actions);
+bool Sequence::initWithActions(std::vector<FiniteTimeAction*> actions) {
+  actions_ = withoutNulls(std::move(actions));
   if (actions_.empty()) {
     log("engine: Sequence of no actions");
     return false;
   }
   double total = 0.0;
+  children_.reserve(actions_.size());
   for (FiniteTimeAction* a : actions_) {
     a->retain();
-    starts_.push_back(static_cast<float>(total));
+    children_.push_back(Child{static_cast<float>(total), 0});
     total += a->getDuration();
   }
-  state_.assign(actions_.size(), 0);
   return initWithDuration(static_cast<float>(total));
 }
 
@@ -66,13 +65,14 @@ Sequence::~Sequence() {
 
 void Sequence::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
-  std::fill(state_.begin(), state_.end(), 0);
+  for (Child& c : children_) c.state = 0;
+  finished_ = 0;
 }
 
 void Sequence::stop() {
   for (size_t i = 0; i < actions_.size(); ++i) {
-    if (state_[i] == 1) {
-      state_[i] = 2;
+    if (children_[i].state == 1) {
+      children_[i].state = 2;
       actions_[i]->stop();
     }
   }
@@ -87,24 +87,26 @@ void Sequence::update(float t) {
   const bool atEnd = t == 1.0f;
   const bool over = t > 1.0f;
   const double now = atEnd ? duration_ : static_cast<double>(t) * duration_;
-  for (size_t i = 0; i < actions_.size(); ++i) {
+  for (size_t i = finished_; i < actions_.size(); ++i) {
     if (stopped_) return;
-    if (state_[i] == 2) continue;
+    Child& child = children_[i];
+    if (child.state == 2) continue;
     FiniteTimeAction* a = actions_[i];
-    const double start = starts_[i];
+    const double start = child.start;
     const double d = a->getDuration();
     const double end = start + d;
     if (!atEnd && now + EPS < start) break;
     const bool endsWithUs = end + EPS >= duration_;
     if (over && endsWithUs && start + EPS >= duration_) break;
-    if (state_[i] == 0) {
-      state_[i] = 1;
+    if (child.state == 0) {
+      child.state = 1;
       a->startWithTarget(target_);
     }
     if (atEnd || (now + EPS >= end && !(over && endsWithUs))) {
       a->update(1.0f);
       if (stopped_) return;
-      state_[i] = 2;
+      children_[i].state = 2;
+      if (i == finished_) ++finished_;
       a->stop();
     } else {
       a->update(over && endsWithUs ? static_cast<float>((now - start) / d) : localTime(now, start, d));
@@ -115,8 +117,9 @@ void Sequence::update(float t) {
 
 Sequence* Sequence::clone() const {
   std::vector<FiniteTimeAction*> copies;
+  copies.reserve(actions_.size());
   for (FiniteTimeAction* a : actions_) copies.push_back(a->clone());
-  return create(copies);
+  return create(std::move(copies));
 }
 
 Sequence* Sequence::reverse() const {
@@ -126,14 +129,14 @@ Sequence* Sequence::reverse() const {
     if (!r) return nullptr;
     backs.push_back(r);
   }
-  return create(backs);
+  return create(std::move(backs));
 }
 
 // ---- Spawn -------------------------------------------------------------------
 
-Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
+Spawn* Spawn::create(std::vector<FiniteTimeAction*> actions) {
   Spawn* made = new (std::nothrow) Spawn();
-  if (made && made->initWithActions(actions)) {
+  if (made && made->initWithActions(std::move(actions))) {
     made->autorelease();
     return made;
   }
@@ -145,8 +148,8 @@ Spawn* Spawn::createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* se
   return create(std::vector<FiniteTimeAction*>{first, second});
 }
 
-bool Spawn::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
-  actions_ = withoutNulls(actions);
+bool Spawn::initWithActions(std::vector<FiniteTimeAction*> actions) {
+  actions_ = withoutNulls(std::move(actions));
   if (actions_.empty()) {
     log("engine: Spawn of no actions");
     return false;
@@ -209,8 +212,9 @@ void Spawn::update(float t) {
 
 Spawn* Spawn::clone() const {
   std::vector<FiniteTimeAction*> copies;
+  copies.reserve(actions_.size());
   for (FiniteTimeAction* a : actions_) copies.push_back(a->clone());
-  return create(copies);
+  return create(std::move(copies));
 }
 
 Spawn* Spawn::reverse() const {
@@ -220,7 +224,7 @@ Spawn* Spawn::reverse() const {
     if (!r) return nullptr;
     backs.push_back(r);
   }
-  return create(backs);
+  return create(std::move(backs));
 }
 
 // ---- Repeat ------------------------------------------------------------------

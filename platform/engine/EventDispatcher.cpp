@@ -2,7 +2,6 @@
 #include "engine/EventDispatcher.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "engine/Director.h"
 #include "engine/Event.h"
@@ -17,13 +16,35 @@
 namespace engine {
 namespace {
 
-// Visit order of drawing: children below zero, the node, then the rest.
-void drawOrder(Node* node, std::unordered_map<const Node*, size_t>& order) {
-  std::vector<Node*> kids = node->getChildrenInDrawOrder();
-  size_t i = 0;
-  for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i) drawOrder(kids[i], order);
-  order[node] = order.size();
-  for (; i < kids.size(); ++i) drawOrder(kids[i], order);
+// True when `a` is drawn after `b`, so it lies above it. Drawing visits a
+// node's children below zero, the node, then the rest, children in z order
+// and then in the order they were added; so the order of two nodes is
+// decided where their branches part, without visiting the tree.
+bool drawnAfter(const Node* a, const Node* b) {
+  if (a == b) return false;
+  int depthA = 0;
+  int depthB = 0;
+  for (const Node* n = a->getParent(); n; n = n->getParent()) ++depthA;
+  for (const Node* n = b->getParent(); n; n = n->getParent()) ++depthB;
+  const Node* branchA = nullptr;  // the child of the common ancestor towards a
+  const Node* branchB = nullptr;
+  for (; depthA > depthB; --depthA) a = (branchA = a)->getParent();
+  for (; depthB > depthA; --depthB) b = (branchB = b)->getParent();
+  while (a != b) {
+    a = (branchA = a)->getParent();
+    b = (branchB = b)->getParent();
+  }
+  // a is b's ancestor: b comes first when its branch is below zero.
+  if (!branchA) return branchB->getLocalZOrder() < 0;
+  if (!branchB) return branchA->getLocalZOrder() >= 0;
+  if (branchA->getLocalZOrder() != branchB->getLocalZOrder())
+    return branchA->getLocalZOrder() > branchB->getLocalZOrder();
+  return branchA->getOrderOfArrival() > branchB->getOrderOfArrival();
+}
+
+const Node* rootOf(const Node* node) {
+  while (node->getParent()) node = node->getParent();
+  return node;
 }
 
 class TouchEvent : public Event {
@@ -52,6 +73,7 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
   listener->registered_ = true;
   listener->node_ = node;
   listeners_.push_back(Registration{listener, node});
+  ++listenersVersion_;
 }
 
 void EventDispatcher::removeEventListener(EventListener* listener) {
@@ -62,6 +84,7 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
       r.node = nullptr;
       listener->registered_ = false;
       listener->node_ = nullptr;
+      ++listenersVersion_;
       listener->release();
       break;
     }
@@ -113,19 +136,18 @@ std::vector<EventDispatcher::Registration> EventDispatcher::orderedFor(int type)
   std::vector<Registration> out;
   Scene* scene = Director::getInstance()->getRunningScene();
   if (!scene) return out;
-  std::unordered_map<const Node*, size_t> order;
-  drawOrder(scene, order);
-  std::vector<std::pair<size_t, size_t>> keyed;  // (draw index, registration index)
-  for (size_t i = 0; i < listeners_.size(); ++i) {
-    const Registration& r = listeners_[i];
-    if (!r.listener || static_cast<int>(r.listener->getType()) != type) continue;
-    auto it = order.find(r.node);
-    if (it == order.end() || !r.node->isRunning()) continue;
-    keyed.emplace_back(it->second, i);
+  if (orderScene_ != scene || orderTree_ != Node::treeVersion() || orderListeners_ != listenersVersion_) {
+    ordered_.clear();
+    for (const Registration& r : listeners_)
+      if (r.listener && rootOf(r.node) == scene) ordered_.push_back(r);
+    std::stable_sort(ordered_.begin(), ordered_.end(),
+                     [](const Registration& a, const Registration& b) { return drawnAfter(a.node, b.node); });
+    orderScene_ = scene;
+    orderTree_ = Node::treeVersion();
+    orderListeners_ = listenersVersion_;
   }
-  std::stable_sort(keyed.begin(), keyed.end(),
-                   [](const auto& a, const auto& b) { return a.first > b.first; });
-  for (const auto& k : keyed) out.push_back(listeners_[k.second]);
+  for (const Registration& r : ordered_)
+    if (static_cast<int>(r.listener->getType()) == type && r.node->isRunning()) out.push_back(r);
   return out;
 }
 

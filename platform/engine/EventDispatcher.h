@@ -2,6 +2,7 @@
 // scene, topmost node first.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/Types.h"
@@ -46,6 +47,14 @@ class EventDispatcher {
   void compact();
   Touch* touchFor(int id);
   void dropTouch(int id);
+
+  // The listeners of the running scene's nodes, topmost node first, kept
+  // until the tree or the listeners change.
+  mutable std::vector<Registration> ordered_;
+  mutable const Node* orderScene_ = nullptr;
+  mutable uint64_t orderTree_ = 0;
+  mutable uint64_t orderListeners_ = 0;
+  uint64_t listenersVersion_ = 0;
 
   std::vector<Registration> listeners_;
   std::vector<std::pair<int, Touch*>> touches_;

@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -27,6 +28,27 @@ std::string withSlash(std::string path) {
 
 class PlainFileUtils : public FileUtils {};
 
+std::atomic<long> g_opened{0};
+
+std::mutex& hookMutex() {
+  static std::mutex m;
+  return m;
+}
+
+std::vector<std::function<void()>>& purgeHooks() {
+  static std::vector<std::function<void()>> hooks;
+  return hooks;
+}
+
+void runPurgeHooks() {
+  std::vector<std::function<void()>> hooks;
+  {
+    std::lock_guard<std::mutex> lock(hookMutex());
+    hooks = purgeHooks();
+  }
+  for (const auto& hook : hooks) hook();
+}
+
 }  // namespace
 
 // Guards making and replacing the instance: the first resolution may come
@@ -50,6 +72,8 @@ void FileUtils::setInstance(FileUtils* instance) {
     old = std::move(holder());
     holder().reset(instance);
   }
+  // Another instance may resolve or unscramble the same names differently.
+  runPurgeHooks();
 }
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
@@ -107,6 +131,7 @@ bool FileUtils::readRealFile(const std::string& fullPath, std::string& out) {
   if (fullPath.empty()) return false;
   std::FILE* f = std::fopen(fullPath.c_str(), "rb");
   if (!f) return false;
+  g_opened.fetch_add(1, std::memory_order_relaxed);
   char buf[65536];
   size_t n;
   while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
@@ -139,9 +164,19 @@ bool FileUtils::writeStringToFile(const std::string& data, const std::string& fu
   return ok;
 }
 
+long FileUtils::openedFileCount() { return g_opened.load(std::memory_order_relaxed); }
+
+void FileUtils::addPurgeHook(std::function<void()> hook) {
+  std::lock_guard<std::mutex> lock(hookMutex());
+  purgeHooks().push_back(std::move(hook));
+}
+
 void FileUtils::purgeCachedEntries() {
-  std::lock_guard<std::recursive_mutex> lock(mutex_);
-  fullPathCache_.clear();
+  {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    fullPathCache_.clear();
+  }
+  runPurgeHooks();
 }
 
 }  // namespace engine

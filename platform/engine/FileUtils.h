@@ -2,6 +2,7 @@
 // three reads a game may replace (full path, whole data, whole text).
 #pragma once
 
+#include <functional>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -41,7 +42,16 @@ class FileUtils {
   // its own atomic helper). Returns false on any failure.
   bool writeStringToFile(const std::string& data, const std::string& fullPath) const;
 
+  // Forgets resolved names and every file the loaders keep parsed, so the
+  // next load of any file reads the disk again.
   void purgeCachedEntries();
+  // Runs at every purge and when the instance is replaced (a loader's cache
+  // of parsed files empties itself).
+  static void addPurgeHook(std::function<void()> hook);
+
+  // Files opened for reading so far, over all threads: a benchmark or test
+  // compares two readings to see what a screen reads from disk.
+  static long openedFileCount();
 
   // Guards name resolution; recursive because a replacement may resolve
   // other names while resolving one.

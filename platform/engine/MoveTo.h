@@ -12,6 +12,8 @@ class MoveTo : public ActionInterval {
   void startWithTarget(Node* target) override;
   void update(float t) override;
   MoveTo* clone() const override;
+  // A new end for the next run (an action kept and run again).
+  void setEndPosition(const Vec2& position) { end_ = position; }
   ActionInterval* reverse() const override;
 
  protected:

@@ -17,6 +17,8 @@ namespace engine {
 namespace {
 
 unsigned g_nextArrival = 1;
+// Main thread only, as every node.
+uint64_t g_treeVersion = 0;
 
 }  // namespace
 
@@ -25,6 +27,7 @@ Node::Node() = default;
 bool Node::init() { return true; }
 
 Node::~Node() {
+  if (!children_.empty()) ++g_treeVersion;
   // Children first: they no longer have a parent to call back into.
   for (Node* child : children_) {
     child->parent_ = nullptr;
@@ -87,6 +90,7 @@ void Node::insertChild(Node* child, int z) {
   child->localZOrder_ = z;
   child->orderOfArrival_ = g_nextArrival++;
   children_.push_back(child);
+  ++g_treeVersion;
   if (running_) {
     child->onEnter();
     child->onEnterTransitionDidFinish();
@@ -112,6 +116,7 @@ void Node::detachChild(Node* child, size_t index, bool cleanup) {
   }
   children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
   child->parent_ = nullptr;
+  ++g_treeVersion;
   child->release();  // the parent's reference
   child->release();  // ours
 }
@@ -167,7 +172,12 @@ std::vector<Node*> Node::getChildrenInDrawOrder() const {
   return out;
 }
 
-void Node::setLocalZOrder(int z) { localZOrder_ = z; }
+void Node::setLocalZOrder(int z) {
+  if (z != localZOrder_) ++g_treeVersion;
+  localZOrder_ = z;
+}
+
+uint64_t Node::treeVersion() { return g_treeVersion; }
 
 // ---- geometry ------------------------------------------------------------
 

@@ -51,6 +51,9 @@ class Node : public Ref {
   Node* getParent() const { return parent_; }
   // Children in drawing order: by local z, then by insertion.
   std::vector<Node*> getChildrenInDrawOrder() const;
+  // Changes whenever any node gains or loses a child or a child's z order
+  // changes, so what is worked out from the drawing order can be kept.
+  static uint64_t treeVersion();
 
   // ---- identity --------------------------------------------------------
   const std::string& getName() const { return name_; }
@@ -211,6 +214,13 @@ class Node : public Ref {
   std::vector<Node*> children_;
   Node* parent_ = nullptr;
   bool running_ = false;
+
+ private:
+  friend class ActionManager;
+  // The node's running actions oldest first, linked through the actions by
+  // the director's action manager (the one every node runs actions on).
+  Action* firstAction_ = nullptr;
+  Action* lastAction_ = nullptr;
 };
 
 }  // namespace engine

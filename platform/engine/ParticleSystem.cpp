@@ -7,6 +7,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/ParsedFileCache.h"
 #include "engine/PropertyList.h"
 #include "engine/Scheduler.h"
 #include "engine/Texture2D.h"
@@ -80,8 +81,17 @@ bool ParticleSystem::initWithTotalParticles(int count) {
 }
 
 bool ParticleSystem::initWithFile(const std::string& plist) {
-  PlistValue dict = PropertyList::readFile(plist);
-  if (!dict.isDict()) return false;
+  // Every burst of an effect starts a system from the same few files.
+  static ParsedFileCache<PlistValue> lists;
+  const std::string key = ParsedFileCache<PlistValue>::keyFor(plist);
+  std::shared_ptr<const PlistValue> found = lists.find(key);
+  if (!found) {
+    PlistValue read = PropertyList::readFile(plist);
+    if (!read.isDict()) return false;
+    found = std::make_shared<const PlistValue>(std::move(read));
+    lists.store(key, found);
+  }
+  const PlistValue& dict = *found;
   size_t slash = plist.find_last_of('/');
   std::string folder = slash == std::string::npos ? std::string() : plist.substr(0, slash + 1);
   if (!initWithDictionary(dict, folder)) {

@@ -45,11 +45,15 @@ void AutoreleasePool::addObject(Ref* object) {
 
 void AutoreleasePool::clear() {
   // Destructors may autorelease more objects; keep draining until empty.
+  // A clear from such a destructor leaves the rest to the loop running.
+  if (clearing_) return;
+  clearing_ = true;
   while (!objects_.empty()) {
-    std::vector<Ref*> draining;
-    draining.swap(objects_);
-    for (Ref* r : draining) r->release();
+    draining_.swap(objects_);
+    for (Ref* r : draining_) r->release();
+    draining_.clear();
   }
+  clearing_ = false;
 }
 
 bool AutoreleasePool::contains(const Ref* object) const {

@@ -12,6 +12,11 @@ class ScaleTo : public ActionInterval {
   void startWithTarget(Node* target) override;
   void update(float t) override;
   ScaleTo* clone() const override;
+  // A new end for the next run (an action kept and run again).
+  void setEndScale(float scaleX, float scaleY) {
+    endX_ = scaleX;
+    endY_ = scaleY;
+  }
   ActionInterval* reverse() const override;
 
  protected:

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/FileUtils.h"
+#include "engine/JsonFile.h"
 #include "engine/JsonMember.h"
 #include "engine/Layer.h"
 #include "engine/Log.h"
@@ -311,17 +312,7 @@ Node* Reader::build(const Value& obj, int depth) {
   return node;
 }
 
-bool parseDocument(const std::string& text, rapidjson::Document& doc) {
-  doc.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
-  return !doc.HasParseError() && doc.IsObject();
-}
-
-Node* nodeFromText(const std::string& text, const std::string& name, int depth, std::string& error) {
-  rapidjson::Document doc;
-  if (!parseDocument(text, doc)) {
-    error = "not a JSON object";
-    return nullptr;
-  }
+Node* nodeFromDocument(const rapidjson::Document& doc, const std::string& name, int depth, std::string& error) {
   const Value* root = memberOf(doc, "node");
   if (!root || !root->IsObject()) {
     error = "no \"node\" object";
@@ -333,54 +324,41 @@ Node* nodeFromText(const std::string& text, const std::string& name, int depth, 
   return node;
 }
 
+Node* nodeFromText(const std::string& text, const std::string& name, int depth, std::string& error) {
+  rapidjson::Document doc;
+  if (!json::parseObject(text, doc)) {
+    error = "not a JSON object";
+    return nullptr;
+  }
+  return nodeFromDocument(doc, name, depth, error);
+}
+
+// The parsed file, or null with the problem logged.
+std::shared_ptr<const rapidjson::Document> documentOf(const std::string& path, std::string& error) {
+  bool missing = false;
+  std::shared_ptr<const rapidjson::Document> doc = json::parsedFile(path, missing);
+  if (!doc) {
+    error = missing ? "missing" : "not a JSON object";
+    if (missing) log("SceneFile: cannot read %s", path.c_str());
+    else log("SceneFile: %s is malformed: %s", path.c_str(), error.c_str());
+  }
+  return doc;
+}
+
 Node* fileNode(const std::string& path, int depth, std::string& error) {
   if (depth > SceneFile::kMaxDepth) {
     error = kTooDeep;
     return nullptr;
   }
-  std::string text = FileUtils::getInstance()->getStringFromFile(path);
-  if (text.empty()) {
-    error = "missing";
-    log("SceneFile: cannot read %s", path.c_str());
-    return nullptr;
-  }
-  Node* node = nodeFromText(text, path, depth, error);
+  std::shared_ptr<const rapidjson::Document> doc = documentOf(path, error);
+  if (!doc) return nullptr;
+  Node* node = nodeFromDocument(*doc, path, depth, error);
   // Too deep is told once, by the outermost file.
   if (!node && error != kTooDeep) log("SceneFile: %s is malformed: %s", path.c_str(), error.c_str());
   return node;
 }
 
-}  // namespace
-
-Node* SceneFile::createNode(const std::string& path) {
-  std::string error;
-  Node* node = fileNode(path, 0, error);
-  if (!node && error == kTooDeep) log("SceneFile: %s is malformed: %s", path.c_str(), kTooDeep);
-  return node;
-}
-
-Node* SceneFile::createNodeFromText(const std::string& text, const std::string& name) {
-  std::string error;
-  Node* node = nodeFromText(text, name, 0, error);
-  if (!node) log("SceneFile: %s is malformed: %s", name.c_str(), error.c_str());
-  return node;
-}
-
-Timeline* SceneFile::createTimeline(const std::string& path) {
-  std::string text = FileUtils::getInstance()->getStringFromFile(path);
-  if (text.empty()) {
-    log("SceneFile: cannot read %s", path.c_str());
-    return nullptr;
-  }
-  return createTimelineFromText(text, path);
-}
-
-Timeline* SceneFile::createTimelineFromText(const std::string& text, const std::string& name) {
-  rapidjson::Document doc;
-  if (!parseDocument(text, doc)) {
-    log("SceneFile: %s is malformed: not a JSON object", name.c_str());
-    return nullptr;
-  }
+Timeline* timelineFromDocument(const rapidjson::Document& doc, const std::string& name) {
   Timeline* timeline = Timeline::create();
   if (!timeline) return nullptr;
   const Value* found = memberOf(doc, "timeline");
@@ -429,6 +407,37 @@ Timeline* SceneFile::createTimelineFromText(const std::string& text, const std::
     return nullptr;
   }
   return timeline;
+}
+
+}  // namespace
+
+Node* SceneFile::createNode(const std::string& path) {
+  std::string error;
+  Node* node = fileNode(path, 0, error);
+  if (!node && error == kTooDeep) log("SceneFile: %s is malformed: %s", path.c_str(), kTooDeep);
+  return node;
+}
+
+Node* SceneFile::createNodeFromText(const std::string& text, const std::string& name) {
+  std::string error;
+  Node* node = nodeFromText(text, name, 0, error);
+  if (!node) log("SceneFile: %s is malformed: %s", name.c_str(), error.c_str());
+  return node;
+}
+
+Timeline* SceneFile::createTimeline(const std::string& path) {
+  std::string error;
+  std::shared_ptr<const rapidjson::Document> doc = documentOf(path, error);
+  return doc ? timelineFromDocument(*doc, path) : nullptr;
+}
+
+Timeline* SceneFile::createTimelineFromText(const std::string& text, const std::string& name) {
+  rapidjson::Document doc;
+  if (!json::parseObject(text, doc)) {
+    log("SceneFile: %s is malformed: not a JSON object", name.c_str());
+    return nullptr;
+  }
+  return timelineFromDocument(doc, name);
 }
 
 }  // namespace engine

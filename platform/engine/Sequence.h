@@ -12,7 +12,8 @@ namespace engine {
 class Sequence : public ActionInterval {
  public:
   // Null entries (a trailing nullptr) are skipped. Null when nothing is left.
-  static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
+  // The list is taken over, not copied, when passed as a temporary.
+  static Sequence* create(std::vector<FiniteTimeAction*> actions);
   template <typename... Actions>
     requires(sizeof...(Actions) > 0 && (std::convertible_to<Actions, FiniteTimeAction*> && ...))
   static Sequence* create(Actions... actions) {
@@ -31,12 +32,18 @@ class Sequence : public ActionInterval {
 
  protected:
   Sequence() = default;
-  bool initWithActions(const std::vector<FiniteTimeAction*>& actions);
+  bool initWithActions(std::vector<FiniteTimeAction*> actions);
 
   std::vector<FiniteTimeAction*> actions_;
-  std::vector<float> starts_;
-  // Per child: 0 not started, 1 running, 2 finished.
-  std::vector<int> state_;
+  // Per child, beside it in memory: its start and 0 not started, 1
+  // running, 2 finished.
+  struct Child {
+    float start;
+    int state;
+  };
+  std::vector<Child> children_;
+  // Children before this one have all finished.
+  size_t finished_ = 0;
 };
 
 }  // namespace engine

@@ -187,10 +187,16 @@ float SkeletonAnimation::getMix(const std::string& from, const std::string& to) 
 
 void SkeletonAnimation::update(float dt) {
   float scaled = dt * timeScale_;
-  std::vector<int> indexes;
-  for (const auto& entry : tracks_) indexes.push_back(entry.first);
   retain();
-  for (int index : indexes) advanceTrack(index, scaled);
+  // The tracks there were when the step began; nearly always a single one,
+  // stepped without making a list every frame.
+  if (tracks_.size() == 1) {
+    advanceTrack(tracks_.begin()->first, scaled);
+  } else if (!tracks_.empty()) {
+    std::vector<int> indexes;
+    for (const auto& entry : tracks_) indexes.push_back(entry.first);
+    for (int index : indexes) advanceTrack(index, scaled);
+  }
   release();
 }
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/FileUtils.h"
+#include "engine/JsonFile.h"
 #include "engine/JsonMember.h"
 #include "engine/Log.h"
 
@@ -23,12 +24,13 @@ bool fail(const std::string& file, const char* what) {
 
 SkeletonData* SkeletonData::createFromFile(const std::string& skeletonFile,
                                            const std::string& atlasFile, float scale) {
-  std::string text = FileUtils::getInstance()->getStringFromFile(skeletonFile);
-  if (text.empty()) {
+  bool missing = false;
+  std::shared_ptr<const rapidjson::Document> doc = json::parsedFile(skeletonFile, missing);
+  if (missing) {
     log("SkeletonData: cannot read %s", skeletonFile.c_str());
     return nullptr;
   }
-  SkeletonData* data = createFromText(text, atlasFile, scale);
+  SkeletonData* data = doc ? createFromDocument(*doc, atlasFile, scale) : nullptr;
   if (data) data->file_ = skeletonFile;
   else log("SkeletonData: %s is not a skeleton", skeletonFile.c_str());
   return data;
@@ -37,8 +39,12 @@ SkeletonData* SkeletonData::createFromFile(const std::string& skeletonFile,
 SkeletonData* SkeletonData::createFromText(const std::string& text, const std::string& atlasFile,
                                            float scale) {
   rapidjson::Document doc;
-  doc.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
-  if (doc.HasParseError() || !doc.IsObject()) return nullptr;
+  if (!json::parseObject(text, doc)) return nullptr;
+  return createFromDocument(doc, atlasFile, scale);
+}
+
+SkeletonData* SkeletonData::createFromDocument(const rapidjson::Document& doc, const std::string& atlasFile,
+                                               float scale) {
   SkeletonData* data = new (std::nothrow) SkeletonData();
   if (!data) return nullptr;
   data->atlas_ = atlasFile;

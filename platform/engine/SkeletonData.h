@@ -2,6 +2,8 @@
 // its bounds. Shared by every SkeletonAnimation made from it.
 #pragma once
 
+#include <rapidjson/fwd.h>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -34,6 +36,7 @@ class SkeletonData : public Ref {
 
  protected:
   SkeletonData() = default;
+  static SkeletonData* createFromDocument(const rapidjson::Document& doc, const std::string& atlasFile, float scale);
 
  private:
   std::string file_;

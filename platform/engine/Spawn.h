@@ -11,7 +11,8 @@ namespace engine {
 class Spawn : public ActionInterval {
  public:
   // Null entries (a trailing nullptr) are skipped. Null when nothing is left.
-  static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
+  // The list is taken over, not copied, when passed as a temporary.
+  static Spawn* create(std::vector<FiniteTimeAction*> actions);
   template <typename... Actions>
     requires(sizeof...(Actions) > 0 && (std::convertible_to<Actions, FiniteTimeAction*> && ...))
   static Spawn* create(Actions... actions) {
@@ -30,10 +31,11 @@ class Spawn : public ActionInterval {
 
  protected:
   Spawn() = default;
-  bool initWithActions(const std::vector<FiniteTimeAction*>& actions);
+  bool initWithActions(std::vector<FiniteTimeAction*> actions);
 
   std::vector<FiniteTimeAction*> actions_;
-  std::vector<bool> finished_;
+  // One flag per child; bytes, as bits cost more to read every frame.
+  std::vector<char> finished_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // Setting files in the writable folder: read whole, replaced whole.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 
@@ -12,6 +13,11 @@
 #include "support/World.h"
 
 namespace {
+
+ino_t stat_inode(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
 
 class SettingsTest : public candytest::WorldTest {};
 
@@ -45,6 +51,25 @@ TEST_F(SettingsTest, SaveReplacesWholeFileAndLeavesNoTemporary) {
     ++files;
   }
   EXPECT_EQ(files, 1);
+}
+
+// A save of the value already stored leaves the file alone (no new file is
+// renamed over it); any difference from what is on disk is written.
+TEST_F(SettingsTest, OnlyAChangedValueIsWritten) {
+  auto inode = [this] { return stat_inode(writable() + "k"); };
+  PF::write_string("k", "same");
+  const auto first = inode();
+  PF::write_string("k", "same");
+  PF::write_string("k", std::string("same\0tail", 9));
+  EXPECT_EQ(inode(), first);
+  EXPECT_EQ(readFile("k"), "same");
+  for (const char* stored : {"sam", "same!", "SAME", ""}) {
+    writeFile("k", stored);
+    PF::write_string("k", "same");
+    EXPECT_EQ(readFile("k"), "same") << "over \"" << stored << "\"";
+  }
+  PF::write_string("k", "other");
+  EXPECT_EQ(readFile("k"), "other");
 }
 
 TEST_F(SettingsTest, FailedSaveKeepsOldFileAndLogs) {

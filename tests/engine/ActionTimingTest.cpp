@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "support/CountedNode.h"
 #include "support/World.h"
 
 using namespace engine;
@@ -30,14 +31,7 @@ class ActionTiming : public candytest::WorldTest {
   Node* node = nullptr;
 };
 
-// A node that counts its destructions, to see removal really frees it.
-struct Counted : Node {
-  static int alive;
-  Counted() { ++alive; }
-  ~Counted() override { --alive; }
-  ENGINE_CREATE_FUNC(Counted)
-};
-int Counted::alive = 0;
+using Counted = candytest::CountedNode;
 
 TEST_F(ActionTiming, ClockStartsAtEpochAndIsConstantWithinAFrame) {
   EXPECT_DOUBLE_EQ(now(), candytest::kEpoch);

@@ -110,6 +110,41 @@ TEST_F(Input, ListenersOfRemovedOrLeftNodesHearNothing) {
   kept->release();
 }
 
+// The order touches are offered in is worked out once and kept; every change
+// of the tree between two touches must show in the next one.
+TEST_F(Input, OrderFollowsTheTreeFromOneTouchToTheNext) {
+  Node* low = box("low", 0, 0, 0);
+  Node* high = box("high", 0, 0, 1);
+  auto firstToHear = [this] {
+    heard.clear();
+    test::tap(view(10, 10));
+    return heard.empty() ? std::string() : heard.front();
+  };
+  EXPECT_EQ(firstToHear(), "high began");
+  low->setLocalZOrder(2);
+  EXPECT_EQ(firstToHear(), "low began");
+  Node* top = box("top", 0, 0, 3);
+  EXPECT_EQ(firstToHear(), "top began");
+  top->removeFromParent();
+  EXPECT_EQ(firstToHear(), "low began");
+  // Moved under another parent: drawn with it, above or below.
+  low->retain();
+  low->removeFromParentAndCleanup(false);
+  Node* under = Node::create();
+  scene->addChild(under, -1);
+  under->addChild(low);
+  low->release();
+  EXPECT_EQ(firstToHear(), "high began");
+  high->removeFromParent();
+  EXPECT_EQ(firstToHear(), "low began");
+  // A new scene with nodes where the old ones were.
+  Director::getInstance()->replaceScene(Scene::create());
+  test::frame();
+  scene = Director::getInstance()->getRunningScene();
+  box("fresh", 0, 0);
+  EXPECT_EQ(firstToHear(), "fresh began");
+}
+
 TEST_F(Input, ClaimerRemovedMidTouchIsNotCalledAgain) {
   Node* n = box("n", 0, 0);
   test::touchDown(view(10, 10));

@@ -3,6 +3,7 @@
 // bounce, the push, pop, wiggle, jump and swap moves and their tags.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -146,6 +147,80 @@ TEST_F(CandySprite, LandingBounceLasts056SecondsAndEndsOnTheCell) {
   EXPECT_EQ(s->getPosition(), centre(4, 4));
   EXPECT_FLOAT_EQ(s->getScaleX(), s0);
   EXPECT_FLOAT_EQ(s->getScaleY(), s0);
+}
+
+// Position and scale frame by frame: a bounce or push run again must move a
+// candy exactly as a newly built one does.
+using Trace = std::vector<std::array<float, 4>>;
+
+Trace record(SpriteSymbol* s, int frames) {
+  Trace out;
+  for (int f = 0; f < frames; ++f) {
+    engine::test::frame();
+    out.push_back({s->getPositionX(), s->getPositionY(), s->getScaleX(), s->getScaleY()});
+  }
+  return out;
+}
+
+TEST_F(CandySprite, LandingAgainMovesAsANewBounceDoes) {
+  auto land = [this](SpriteSymbol* s, int row, int col, int frames) {
+    s->setPosition(centre(row + 1, col));
+    s->of_fall_begin(centre(row, col).x, centre(row, col).y);
+    stepUntilReached(s);
+    s->of_fall_land();
+    return record(s, frames);
+  };
+  // What a bounce built for the landing does, on a candy that never landed.
+  auto reference = [this](int row, int col) {
+    SpriteSymbol* s = SpriteSymbol::createWithSpriteFrameName("f1.png", board_);
+    board_->symbolLayer->addChild(s);
+    s->setPosition(centre(row, col));
+    s->setScale(0.98f * board_->scaleX, 1.02f * board_->scaleY);
+    s->runAction(s->create_land_bounce(centre(row, col)));
+    Trace t = record(s, 40);
+    s->removeFromParent();
+    return t;
+  };
+  SpriteSymbol* s = sprite(4, 4);
+  land(s, 4, 4, 40);
+  EXPECT_EQ(land(s, 2, 4, 40), reference(2, 4)) << "landed again elsewhere";
+  land(s, 4, 4, 10);
+  EXPECT_EQ(land(s, 3, 4, 40), reference(3, 4)) << "landed while still bouncing";
+  // A candy that leaves hands its bounce to a new one.
+  SpriteSymbol* gone = SpriteSymbol::createWithSpriteFrameName("f1.png", board_);
+  board_->symbolLayer->addChild(gone);
+  land(gone, 6, 6, 40);
+  gone->removeFromParent();
+  engine::test::frame();
+  SpriteSymbol* fresh = SpriteSymbol::createWithSpriteFrameName("f1.png", board_);
+  board_->symbolLayer->addChild(fresh);
+  EXPECT_EQ(land(fresh, 5, 5, 40), reference(5, 5)) << "a new candy";
+  fresh->removeFromParent();
+}
+
+TEST_F(CandySprite, PushedAgainMovesAsTheFirstPushDid) {
+  // The same push of two candies in one column, each from a blast two cells
+  // to its left: one pushed for the first time, one pushed before.
+  auto push = [this](SpriteSymbol* s, int row) {
+    s->of_play_phisical(row, 6, row, 4, 2);
+    Trace t = record(s, 40);
+    for (auto& f : t) f[1] -= centre(row, 6).y;  // relative to its cell
+    return t;
+  };
+  SpriteSymbol* again = sprite(2, 6);
+  again->of_play_phisical(2, 6, 3, 7, 1);
+  record(again, 40);
+  const Trace second = push(again, 2);
+  const Trace first = push(sprite(4, 6), 4);
+  ASSERT_EQ(second.size(), first.size());
+  for (size_t f = 0; f < first.size(); ++f) {
+    EXPECT_FLOAT_EQ(second[f][0], first[f][0]) << f;
+    EXPECT_NEAR(second[f][1], first[f][1], 1e-3) << f;
+    EXPECT_FLOAT_EQ(second[f][2], first[f][2]) << f;
+    EXPECT_FLOAT_EQ(second[f][3], first[f][3]) << f;
+  }
+  EXPECT_EQ(again->pushing, 0);
+  EXPECT_EQ(again->getPosition(), centre(2, 6));
 }
 
 TEST_F(CandySprite, WiggleCount) {
