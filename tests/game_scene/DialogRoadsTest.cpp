@@ -342,6 +342,9 @@ TEST_F(DialogRoads, TheLevelStartNoticesEndThroughTheirButtons) {
 // after each, the count is the number of open dialogs on screen, and no two
 // of one kind are open at once.
 TEST_F(DialogRoads, RandomPressesThroughTheWinPageKeepTheCountTrue) {
+  // The store's own answers come from a thread on the wall clock; the run
+  // answers purchases itself, so it repeats exactly whatever the machine's load.
+  host::setPurchaseSilent(true);
   unlockAll();
   g->photo_task->of_load();
   for (const unsigned seed : {20261230u, 7u, 99u}) {

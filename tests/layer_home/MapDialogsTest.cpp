@@ -94,6 +94,9 @@ TEST_F(MapDialogs, TheBackKeyAsksTheMapNotAStaleCount) {
 // and late host answers among them: after each press the count is the
 // number of open dialogs on screen and no two of one kind are open.
 TEST_F(MapDialogs, RandomPressesOnTheMapKeepTheCountTrue) {
+  // The store's own answers come from a thread on the wall clock; the run
+  // answers purchases itself, so it repeats exactly whatever the machine's load.
+  host::setPurchaseSilent(true);
   for (const unsigned seed : {73u, 5u, 2026u}) {
   SCOPED_TRACE(seed);
   levels(20, 12);
