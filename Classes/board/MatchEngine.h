@@ -112,6 +112,9 @@ class MatchEngine {
   std::vector<int32_t> fill_;             // cells of the last region_fill
   std::vector<int32_t> stack_;
   std::vector<uint8_t> mark_;
+  // The acting moves' grids, with a border of kPad empty cells all round.
+  static constexpr int32_t kPad = 2;
+  std::vector<int32_t> padded_;     // colour of each cell, -1 none
   std::vector<int8_t> cellClass_;   // special class of each cell for the pair table
   std::vector<uint8_t> cellFlags_;  // what a swap asks of each cell
 

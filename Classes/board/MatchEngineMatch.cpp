@@ -247,7 +247,10 @@ int MatchEngine::of_find_matches(bool hold_ready) {
       Cell* cell = line[c];
       CellEffect& effect = hits[c];
       const bool special_symbol = in_symbol_range(cell->symbol);
-      if (special_symbol && cell->clearable && fired < kMaxReadyPerPass && cell->ready && !hold_ready) {
+      if (!cell->ready && !cell->hit_again && !cell->exit) {
+        // Only a match can hit a cell that waits for nothing.
+        if (auto_match && (runs_stale ? grid_match(r, c) : inMatch_[i] != 0)) effect.add_hit(HIT_CLEAR, cell->symbol);
+      } else if (special_symbol && cell->clearable && fired < kMaxReadyPerPass && cell->ready && !hold_ready) {
         if (!(another_ready && cell->tool == TOOL_SAME)) {
           effect.add_hit(HIT_CLEAR, cell->symbol);
           ++fired;
