@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "board/Cell.h"
 #include "board/CellPos.h"
 #include "board/ExchangeType.h"
 
@@ -118,6 +119,13 @@ class MatchEngine {
   std::vector<int8_t> cellClass_;   // special class of each cell for the pair table
   std::vector<uint8_t> cellFlags_;  // what a swap asks of each cell
 
+  bool blastable_ = false;  // whether the last match pass saw a cell a blast can reach
+
+  // Blasts only reach stones, moving stones, chocolate and oil.
+  static bool is_blastable(const Cell* cell) {
+    return cell->map == 1 && (cell->symbol == SYMBOL_STONE || cell->symbol == SYMBOL_CHOCOLATE ||
+                              cell->symbol == SYMBOL_MOVE_STONE || cell->oil >= 1);
+  }
   void load_grid(bool skip_no_match) const;
   void mark_matches() const;
   bool grid_match(int32_t row, int32_t column) const;
