@@ -108,6 +108,7 @@ class MatchEngine {
   // queries fill them too.
   mutable std::vector<int32_t> grid_;     // colour of each cell, -1 none
   mutable std::vector<uint8_t> inMatch_;  // 1 where of_match would find a match on grid_
+  mutable std::vector<uint8_t> same_;     // whether each cell equals its right and upper neighbours
   std::vector<int32_t> region_;           // grid_ as the shapes of new specials start
   std::vector<int32_t> pending_;          // cells still holding a colour as the shapes start
   std::vector<int32_t> fill_;             // cells of the last region_fill

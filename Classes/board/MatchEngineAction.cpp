@@ -202,30 +202,33 @@ void MatchEngine::load_grid(bool skip_no_match) const {
 }
 
 void MatchEngine::mark_matches() const {
-  // Every three in a row, three in a column and 2x2 square of one colour,
-  // each window looked at once: a cell is marked exactly when of_match
-  // would find it matching on grid_.
+  // Every three in a row, three in a column and 2x2 square of one colour:
+  // a cell is marked exactly when of_match would find it matching on
+  // grid_. One sweep notes which cells equal their right and upper
+  // neighbours; the shapes are then looked for only from cells that do.
+  const int32_t n = rows * columns;
   inMatch_.assign(grid_.size(), 0);
+  same_.resize(grid_.size());
   const int32_t* v = grid_.data();
   uint8_t* in = inMatch_.data();
+  uint8_t* same = same_.data();
+  enum : uint8_t { kRight = 1, kUp = 2 };
   for (int32_t r = 0; r < rows; ++r) {
     const int32_t base = r * columns;
-    for (int32_t i = base; i + 2 < base + columns; ++i) {
+    for (int32_t i = base; i < base + columns; ++i) {
       const int32_t x = v[i];
-      if (x >= 0 && v[i + 1] == x && v[i + 2] == x) in[i] = in[i + 1] = in[i + 2] = 1;
+      same[i] = static_cast<uint8_t>(x >= 0 ? (i + 1 < base + columns && v[i + 1] == x ? kRight : 0) |
+                                                  (i + columns < n && v[i + columns] == x ? kUp : 0)
+                                            : 0);
     }
   }
-  const int32_t two = 2 * columns;
-  for (int32_t i = 0; i + two < rows * columns; ++i) {
-    const int32_t x = v[i];
-    if (x >= 0 && v[i + columns] == x && v[i + two] == x) in[i] = in[i + columns] = in[i + two] = 1;
-  }
-  for (int32_t r = 0; r + 1 < rows; ++r) {
-    for (int32_t i = r * columns; i + 1 < (r + 1) * columns; ++i) {
-      const int32_t x = v[i];
-      if (x >= 0 && v[i + 1] == x && v[i + columns] == x && v[i + columns + 1] == x)
-        in[i] = in[i + 1] = in[i + columns] = in[i + columns + 1] = 1;
-    }
+  for (int32_t i = 0; i < n; ++i) {
+    const uint8_t e = same[i];
+    if (e == 0) continue;
+    if ((e & kRight) && (same[i + 1] & kRight)) in[i] = in[i + 1] = in[i + 2] = 1;
+    if ((e & kUp) && (same[i + columns] & kUp)) in[i] = in[i + columns] = in[i + 2 * columns] = 1;
+    if (e == (kRight | kUp) && (same[i + columns] & kRight))
+      in[i] = in[i + 1] = in[i + columns] = in[i + columns + 1] = 1;
   }
 }
 
