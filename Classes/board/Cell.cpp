@@ -4,11 +4,17 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 namespace {
 
 void clamp(int32_t& v, int32_t lo, int32_t hi) { v = std::clamp(v, lo, hi); }
+
+// Most cells hold no delayed obstacle; they keep their text as it is.
+void set_no_obstacle(std::string& text) {
+  if (text.size() != 1 || text[0] != '0') text.assign(1, '0');
+}
 
 // Every letter a delayed obstacle may hold, in the order the level editor
 // lists them; a text is valid when it occurs whole inside this one.
@@ -189,8 +195,9 @@ void Cell::of_format() {
   if (havetool == TOOL_UNUSED_3) havetool = 0;
 
   // 4.
-  if (haveobstacle.empty() || kObstacleLetters.find(haveobstacle) == std::string_view::npos)
-    haveobstacle = "0";
+  if (haveobstacle.size() != 1 || haveobstacle[0] != '0') {
+    if (haveobstacle.empty() || kObstacleLetters.find(haveobstacle) == std::string_view::npos) haveobstacle = "0";
+  }
 
   // 5.
   clamp(tool, 0, TOOL_MAX);
@@ -208,7 +215,7 @@ void Cell::of_format() {
     symbol = SYMBOL_EMPTY;
     lock = oil = bear = jelly = footcloth = wind = moveoil = havechocolate = havetool = 0;
     collect_type = 0;
-    haveobstacle = "0";
+    set_no_obstacle(haveobstacle);
   }
 
   // 7. What the content allows around it.
@@ -234,7 +241,7 @@ void Cell::of_format() {
       // Candies, specials, fruits and the empty square.
       chocolate = move_layers = move_kind = 0;
       havechocolate = havetool = 0;
-      haveobstacle = "0";
+      set_no_obstacle(haveobstacle);
       if (symbol > SYMBOL_COLORLESS || symbol < 0) {
         tool = lock = oil = coin = 0;
         if (symbol < 0) collect_type = 0;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "board/Cell.h"
 #include "board/CellPos.h"
 #include "board/ExchangeType.h"
 
@@ -107,14 +108,25 @@ class MatchEngine {
   // queries fill them too.
   mutable std::vector<int32_t> grid_;     // colour of each cell, -1 none
   mutable std::vector<uint8_t> inMatch_;  // 1 where of_match would find a match on grid_
+  mutable std::vector<uint8_t> same_;     // whether each cell equals its right and upper neighbours
   std::vector<int32_t> region_;           // grid_ as the shapes of new specials start
   std::vector<int32_t> pending_;          // cells still holding a colour as the shapes start
   std::vector<int32_t> fill_;             // cells of the last region_fill
   std::vector<int32_t> stack_;
   std::vector<uint8_t> mark_;
+  // The acting moves' grids, with a border of kPad empty cells all round.
+  static constexpr int32_t kPad = 2;
+  std::vector<int32_t> padded_;     // colour of each cell, -1 none
   std::vector<int8_t> cellClass_;   // special class of each cell for the pair table
   std::vector<uint8_t> cellFlags_;  // what a swap asks of each cell
 
+  bool blastable_ = false;  // whether the last match pass saw a cell a blast can reach
+
+  // Blasts only reach stones, moving stones, chocolate and oil.
+  static bool is_blastable(const Cell* cell) {
+    return cell->map == 1 && (cell->symbol == SYMBOL_STONE || cell->symbol == SYMBOL_CHOCOLATE ||
+                              cell->symbol == SYMBOL_MOVE_STONE || cell->oil >= 1);
+  }
   void load_grid(bool skip_no_match) const;
   void mark_matches() const;
   bool grid_match(int32_t row, int32_t column) const;

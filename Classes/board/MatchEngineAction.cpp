@@ -202,30 +202,33 @@ void MatchEngine::load_grid(bool skip_no_match) const {
 }
 
 void MatchEngine::mark_matches() const {
-  // Every three in a row, three in a column and 2x2 square of one colour,
-  // each window looked at once: a cell is marked exactly when of_match
-  // would find it matching on grid_.
+  // Every three in a row, three in a column and 2x2 square of one colour:
+  // a cell is marked exactly when of_match would find it matching on
+  // grid_. One sweep notes which cells equal their right and upper
+  // neighbours; the shapes are then looked for only from cells that do.
+  const int32_t n = rows * columns;
   inMatch_.assign(grid_.size(), 0);
+  same_.resize(grid_.size());
   const int32_t* v = grid_.data();
   uint8_t* in = inMatch_.data();
+  uint8_t* same = same_.data();
+  enum : uint8_t { kRight = 1, kUp = 2 };
   for (int32_t r = 0; r < rows; ++r) {
     const int32_t base = r * columns;
-    for (int32_t i = base; i + 2 < base + columns; ++i) {
+    for (int32_t i = base; i < base + columns; ++i) {
       const int32_t x = v[i];
-      if (x >= 0 && v[i + 1] == x && v[i + 2] == x) in[i] = in[i + 1] = in[i + 2] = 1;
+      same[i] = static_cast<uint8_t>(x >= 0 ? (i + 1 < base + columns && v[i + 1] == x ? kRight : 0) |
+                                                  (i + columns < n && v[i + columns] == x ? kUp : 0)
+                                            : 0);
     }
   }
-  const int32_t two = 2 * columns;
-  for (int32_t i = 0; i + two < rows * columns; ++i) {
-    const int32_t x = v[i];
-    if (x >= 0 && v[i + columns] == x && v[i + two] == x) in[i] = in[i + columns] = in[i + two] = 1;
-  }
-  for (int32_t r = 0; r + 1 < rows; ++r) {
-    for (int32_t i = r * columns; i + 1 < (r + 1) * columns; ++i) {
-      const int32_t x = v[i];
-      if (x >= 0 && v[i + 1] == x && v[i + columns] == x && v[i + columns + 1] == x)
-        in[i] = in[i + 1] = in[i + columns] = in[i + columns + 1] = 1;
-    }
+  for (int32_t i = 0; i < n; ++i) {
+    const uint8_t e = same[i];
+    if (e == 0) continue;
+    if ((e & kRight) && (same[i + 1] & kRight)) in[i] = in[i + 1] = in[i + 2] = 1;
+    if ((e & kUp) && (same[i + columns] & kUp)) in[i] = in[i + columns] = in[i + 2 * columns] = 1;
+    if (e == (kRight | kUp) && (same[i + columns] & kRight))
+      in[i] = in[i + 1] = in[i + columns] = in[i + columns + 1] = 1;
   }
 }
 
@@ -245,17 +248,22 @@ bool MatchEngine::is_have_match() const {
 void MatchEngine::of_get_acting_moves(std::vector<CellPos>& out, bool first_only) {
   // For each cell from the bottom-left corner: the swap to the right, the
   // swap upwards, then a tap; each move as a pair of cells, a tap twice.
-  // What a swap asks of its two cells is read from them once, up front.
+  // What a swap asks of its two cells is read from them once, up front,
+  // into grids with a border of two empty cells all round, so that the
+  // trial matches need no bounds tests.
   out.clear();
-  load_grid(false);
-  const size_t n = grid_.size();
-  cellClass_.resize(n);
-  cellFlags_.resize(n);
+  const int32_t width = columns + 2 * kPad;
+  const size_t n = static_cast<size_t>(width) * static_cast<size_t>(rows + 2 * kPad);
+  padded_.assign(n, -1);
+  cellClass_.assign(n, 0);
+  cellFlags_.assign(n, 0);
   enum : uint8_t { kSwaps = 1, kColoredSpecial = 2, kBarRight = 4, kBarUp = 8 };
   for (int32_t r = 0; r < rows; ++r) {
+    const std::vector<Cell*>& line = board->cells[r];
     for (int32_t c = 0; c < columns; ++c) {
-      const Cell* cell = board->cells[r][c];
-      const size_t i = static_cast<size_t>(r * columns + c);
+      const Cell* cell = line[c];
+      const size_t i = static_cast<size_t>((r + kPad) * width + c + kPad);
+      padded_[i] = cell->of_get_color();
       cellClass_[i] = static_cast<int8_t>(special_class(cell));
       cellFlags_[i] = static_cast<uint8_t>((cell->can_swap_special() ? kSwaps : 0) |
                                            (cell->is_colored_special() ? kColoredSpecial : 0) |
@@ -263,19 +271,33 @@ void MatchEngine::of_get_acting_moves(std::vector<CellPos>& out, bool first_only
     }
   }
   const bool matching = auto_match();
-  int32_t* v = grid_.data();
+  int32_t* v = padded_.data();
+  const int8_t* kind = cellClass_.data();
+  const uint8_t* flags = cellFlags_.data();
+  // matches_at on the bordered grid: the same runs and squares.
+  auto matches = [v, width](int32_t i) __attribute__((always_inline)) {
+    const int32_t x = v[i];
+    if (x < 0) return false;
+    const bool l = v[i - 1] == x, rt = v[i + 1] == x, d = v[i - width] == x, u = v[i + width] == x;
+    if (!(l || rt || d || u)) return false;
+    if ((l && (rt || v[i - 2] == x)) || (rt && v[i + 2] == x)) return true;
+    if ((d && (u || v[i - 2 * width] == x)) || (u && v[i + 2 * width] == x)) return true;
+    return (u && rt && v[i + width + 1] == x) || (u && l && v[i + width - 1] == x) ||
+           (d && rt && v[i - width + 1] == x) || (d && l && v[i - width - 1] == x);
+  };
   // action_with's judgement of a swap of two neighbours, from the flags.
-  auto acts = [&](int32_t i, int32_t j, int32_t r2, int32_t c2, uint8_t bar) {
-    if (!(cellFlags_[i] & kSwaps) || !(cellFlags_[j] & kSwaps) || (cellFlags_[i] & bar)) return false;
-    const int32_t h = cellClass_[i], l = cellClass_[j];
-    if (pair_type(h, l) != EXCHANGE_NONE) return true;
-    if ((h == TOOL_SAME && v[j] >= 0) || (l == TOOL_SAME && v[i] >= 0)) return true;
-    if ((h == TOOL_WHEEL && v[j] >= 0) || (l == TOOL_WHEEL && v[i] >= 0)) return true;
-    if ((cellFlags_[i] | cellFlags_[j]) & kColoredSpecial) return true;
-    if (!matching) return false;
+  auto acts = [&](int32_t i, int32_t j, uint8_t bar) {
+    if (!(flags[i] & kSwaps) || !(flags[j] & kSwaps) || (flags[i] & bar)) return false;
+    const int32_t h = kind[i], l = kind[j];
+    if ((h | l) != 0) {
+      if (pair_type(h, l) != EXCHANGE_NONE) return true;
+      if ((h == TOOL_SAME && v[j] >= 0) || (l == TOOL_SAME && v[i] >= 0)) return true;
+      if ((h == TOOL_WHEEL && v[j] >= 0) || (l == TOOL_WHEEL && v[i] >= 0)) return true;
+    }
+    if ((flags[i] | flags[j]) & kColoredSpecial) return true;
+    if (!matching || v[i] == v[j]) return matching && (matches(i) || matches(j));
     std::swap(v[i], v[j]);
-    const bool matched =
-        flat_matches(v, rows, columns, i / columns, i % columns) || flat_matches(v, rows, columns, r2, c2);
+    const bool matched = matches(i) || matches(j);
     std::swap(v[i], v[j]);
     return matched;
   };
@@ -285,16 +307,16 @@ void MatchEngine::of_get_acting_moves(std::vector<CellPos>& out, bool first_only
   };
   for (int32_t r = 0; r < rows; ++r) {
     for (int32_t c = 0; c < columns; ++c) {
-      const int32_t i = r * columns + c;
-      if (c + 1 < columns && acts(i, i + 1, r, c + 1, kBarRight)) {
+      const int32_t i = (r + kPad) * width + c + kPad;
+      if (c + 1 < columns && acts(i, i + 1, kBarRight)) {
         add(r, c, r, c + 1);
         if (first_only) return;
       }
-      if (r + 1 < rows && acts(i, i + columns, r + 1, c, kBarUp)) {
+      if (r + 1 < rows && acts(i, i + width, kBarUp)) {
         add(r, c, r + 1, c);
         if (first_only) return;
       }
-      if ((cellFlags_[i] & kSwaps) && (cellFlags_[i] & kColoredSpecial)) {
+      if ((flags[i] & kSwaps) && (flags[i] & kColoredSpecial)) {
         add(r, c, r, c);
         if (first_only) return;
       }

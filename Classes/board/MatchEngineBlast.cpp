@@ -29,8 +29,7 @@ int MatchEngine::do_exp_around_all() {
   bool blastable = false;
   for (int32_t r = 0; r < rows && !blastable; ++r) {
     for (const Cell* cell : board->cells[r]) {
-      if (cell->map == 1 && (cell->symbol == SYMBOL_STONE || cell->symbol == SYMBOL_CHOCOLATE ||
-                             cell->symbol == SYMBOL_MOVE_STONE || cell->oil >= 1)) {
+      if (is_blastable(cell)) {
         blastable = true;
         break;
       }

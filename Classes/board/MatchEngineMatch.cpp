@@ -198,7 +198,9 @@ int MatchEngine::do_match() { return do_match(false); }
 
 int MatchEngine::do_match(bool hold_ready) {
   if (g != nullptr && !g->pub_auto_clear) return 0;
-  of_find_matches(hold_ready);
+  const int count = of_find_matches(hold_ready);
+  // Without anything a blast can reach, the pass's own count is the answer.
+  if (!blastable_) return count;
   do_exp_around_all();
   return board->of_count_cells_to_clear();
 }
@@ -213,7 +215,7 @@ int MatchEngine::of_find_matches(bool hold_ready) {
   // the whole board. A ready colour bomb waits while a line, bomb, fish or
   // wheel is waiting, so that the board it sweeps is the one they leave.
   // Footcloth work is skipped on boards without any.
-  bool another_ready = false, footcloth_here = false, footcloth_anywhere = false;
+  bool another_ready = false, footcloth_here = false, footcloth_anywhere = false, blastable = false;
   grid_.resize(static_cast<size_t>(n));
   for (int32_t r = 0; r < rows; ++r) {
     const std::vector<Cell*>& line = board->cells[r];
@@ -228,8 +230,10 @@ int MatchEngine::of_find_matches(bool hold_ready) {
         footcloth_anywhere = true;
         footcloth_here = footcloth_here || cell->is_playable();
       }
+      blastable = blastable || is_blastable(cell);
     }
   }
+  blastable_ = blastable;
   mark_matches();
 
   // grid_ loses the colour of every cell that gets no hit. The runs found
@@ -247,7 +251,10 @@ int MatchEngine::of_find_matches(bool hold_ready) {
       Cell* cell = line[c];
       CellEffect& effect = hits[c];
       const bool special_symbol = in_symbol_range(cell->symbol);
-      if (special_symbol && cell->clearable && fired < kMaxReadyPerPass && cell->ready && !hold_ready) {
+      if (!cell->ready && !cell->hit_again && !cell->exit) {
+        // Only a match can hit a cell that waits for nothing.
+        if (auto_match && (runs_stale ? grid_match(r, c) : inMatch_[i] != 0)) effect.add_hit(HIT_CLEAR, cell->symbol);
+      } else if (special_symbol && cell->clearable && fired < kMaxReadyPerPass && cell->ready && !hold_ready) {
         if (!(another_ready && cell->tool == TOOL_SAME)) {
           effect.add_hit(HIT_CLEAR, cell->symbol);
           ++fired;

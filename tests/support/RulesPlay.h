@@ -9,6 +9,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -374,6 +375,10 @@ class RulesPlay {
   void fall() {
     if (blocked_.size() != static_cast<size_t>(board_.rows))
       blocked_.assign(static_cast<size_t>(board_.rows), std::vector<int32_t>(static_cast<size_t>(board_.columns), 0));
+    holes_.clear();
+    for (int r = 0; r < board_.rows; ++r)
+      for (int c = 0; c < board_.columns; ++c)
+        if (board_.cells[r][c]->is_space()) holes_.push_back(r * board_.columns + c);
     for (int round = 0; round < 10000; ++round) {
       const bool straight = fallRound(false);
       const bool diagonal = fallRound(true);
@@ -381,25 +386,44 @@ class RulesPlay {
     }
   }
 
+  // A round visits the empty squares in board order, as a sweep of the
+  // board would: those empty as it starts, and each source emptied on the
+  // way that the sweep has yet to reach. Nothing else empties a square, so
+  // the squares left empty, and the sources emptied behind the sweep, are
+  // the next round's.
   bool fallRound(bool diagonal) {
+    const int columns = board_.columns;
+    later_.clear();
     bool any = false;
-    for (int r = 0; r < board_.rows; ++r) {
-      for (int c = 0; c < board_.columns; ++c) {
-        Cell* hole = board_.cells[r][c];
-        if (!hole->is_space()) continue;
-        if (hole->spawner) {
-          generator_.of_fill_cell_by_new(fresh_, board_.colors, 100, false, false);
-          Cell::of_copy_dynamic(&fresh_, hole);
-          any = true;
-          continue;
-        }
-        const CellPos from = board_.of_get_from_point(r, c, blocked_, diagonal, false);
-        if (!board_.is_on_board(from.row, from.column)) continue;
-        Cell::of_copy_dynamic(cell(from), hole);
-        cell(from)->do_reset_content();
+    for (size_t k = 0; k < holes_.size(); ++k) {
+      const int at = holes_[k], r = at / columns, c = at % columns;
+      Cell* hole = board_.cells[r][c];
+      if (!hole->is_space()) continue;
+      if (hole->spawner) {
+        generator_.of_fill_cell_by_new(fresh_, board_.colors, 100, false, false);
+        Cell::of_copy_dynamic(&fresh_, hole);
         any = true;
+        continue;
       }
+      const CellPos from = board_.of_get_from_point(r, c, blocked_, diagonal, false);
+      if (!board_.is_on_board(from.row, from.column)) {
+        later_.push_back(at);
+        continue;
+      }
+      Cell::of_copy_dynamic(cell(from), hole);
+      cell(from)->do_reset_content();
+      any = true;
+      const int emptied = from.row * columns + from.column;
+      if (emptied <= at) {
+        later_.push_back(emptied);
+        continue;
+      }
+      size_t pos = holes_.size();
+      while (pos > k + 1 && holes_[pos - 1] > emptied) --pos;
+      holes_.insert(holes_.begin() + static_cast<std::ptrdiff_t>(pos), emptied);
     }
+    std::sort(later_.begin(), later_.end());
+    holes_.swap(later_);
     return any;
   }
 
@@ -421,6 +445,7 @@ class RulesPlay {
   std::vector<ToolNeeding> made_, keep_;
   std::vector<int32_t> colourBefore_;
   std::vector<int8_t> used_;
+  std::vector<int32_t> holes_, later_;
   std::vector<std::vector<int32_t>> blocked_;
   Cell fresh_;
 };
