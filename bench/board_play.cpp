@@ -498,12 +498,16 @@ void BM_SceneWholeMoves(benchmark::State& state) {
   const int kMoves = asked != nullptr && std::atoi(asked) > 0 ? std::atoi(asked) : 1000;
   const size_t kWarm = static_cast<size_t>(std::min(100, kMoves / 2));
   std::vector<double> micros;
+  // Each move's time with its frames, to tell a slow move's long cascade
+  // from a costly frame.
+  std::vector<std::pair<double, int64_t>> timed;
   int64_t frames = 0;
   long opened = 0;
   long openedWarm = 0;
   int restarts = 0;
   for (auto _ : state) {
     micros.clear();
+    timed.clear();
     frames = 0;
     auto play = std::make_unique<ScenePlay>(level);
     if (!play->started()) {
@@ -538,6 +542,7 @@ void BM_SceneWholeMoves(benchmark::State& state) {
       }
       idle = 0;
       micros.push_back(t1 - t0);
+      timed.emplace_back(t1 - t0, n);
       frames += n;
       opened += openedByMove;
       if (micros.size() > kWarm) openedWarm += openedByMove;
@@ -558,6 +563,21 @@ void BM_SceneWholeMoves(benchmark::State& state) {
   state.counters["p90_us"] = percentile(micros, 90);
   state.counters["p99_us"] = percentile(micros, 99);
   state.counters["frames_per_move"] = static_cast<double>(frames) / moves;
+  // The slowest hundredth of the moves: their frames and time per frame,
+  // beside the same of all moves.
+  std::sort(timed.begin(), timed.end());
+  const size_t slowFrom = timed.size() - std::max<size_t>(1, timed.size() / 100);
+  double slowMicros = 0.0;
+  int64_t slowFrames = 0;
+  for (size_t i = slowFrom; i < timed.size(); ++i) {
+    slowMicros += timed[i].first;
+    slowFrames += timed[i].second;
+  }
+  double allMicros = 0.0;
+  for (const auto& t : timed) allMicros += t.first;
+  state.counters["slow_frames_per_move"] = static_cast<double>(slowFrames) / static_cast<double>(timed.size() - slowFrom);
+  state.counters["slow_us_per_frame"] = slowMicros / static_cast<double>(std::max<int64_t>(1, slowFrames));
+  state.counters["us_per_frame"] = allMicros / static_cast<double>(std::max<int64_t>(1, frames));
   state.counters["files_per_move"] = static_cast<double>(opened) / moves;
   state.counters["files_after_warm"] = static_cast<double>(openedWarm);
 }

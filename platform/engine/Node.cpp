@@ -27,13 +27,15 @@ Node::Node() = default;
 bool Node::init() { return true; }
 
 Node::~Node() {
-  if (!children_.empty()) ++g_treeVersion;
+  if (children_.size() > holes_) ++g_treeVersion;
   // Children first: they no longer have a parent to call back into.
   for (Node* child : children_) {
+    if (!child) continue;
     child->parent_ = nullptr;
     child->release();
   }
   children_.clear();
+  holes_ = 0;
   // Actions retain their target, so none can be left here; timers and
   // listeners only point at us and must not outlive us.
   if (Director* d = Director::getInstanceIfExists()) {
@@ -89,6 +91,7 @@ void Node::insertChild(Node* child, int z) {
   child->parent_ = this;
   child->localZOrder_ = z;
   child->orderOfArrival_ = g_nextArrival++;
+  child->slot_ = children_.size();
   children_.push_back(child);
   ++g_treeVersion;
   if (running_) {
@@ -114,7 +117,9 @@ void Node::detachChild(Node* child, size_t index, bool cleanup) {
     }
     index = static_cast<size_t>(it - children_.begin());
   }
-  children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
+  children_[index] = nullptr;
+  ++holes_;
+  if (holes_ * 2 > children_.size()) closeHoles();
   child->parent_ = nullptr;
   ++g_treeVersion;
   child->release();  // the parent's reference
@@ -128,10 +133,25 @@ void Node::removeFromParentAndCleanup(bool cleanup) {
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
-  if (!child) return;
-  auto it = std::find(children_.begin(), children_.end(), child);
-  if (it == children_.end()) return;
-  detachChild(child, static_cast<size_t>(it - children_.begin()), cleanup);
+  if (!child || child->parent_ != this) return;
+  size_t index = child->slot_;
+  if (index >= children_.size() || children_[index] != child) {
+    auto it = std::find(children_.begin(), children_.end(), child);
+    if (it == children_.end()) return;
+    index = static_cast<size_t>(it - children_.begin());
+  }
+  detachChild(child, index, cleanup);
+}
+
+void Node::closeHoles() const {
+  size_t kept = 0;
+  for (Node* c : children_) {
+    if (!c) continue;
+    c->slot_ = kept;
+    children_[kept++] = c;
+  }
+  children_.resize(kept);
+  holes_ = 0;
 }
 
 void Node::removeChildByTag(int tag, bool cleanup) { removeChild(getChildByTag(tag), cleanup); }
@@ -144,7 +164,7 @@ void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
   // Callbacks during removal may add or remove children; take a snapshot.
-  std::vector<Node*> snapshot = children_;
+  std::vector<Node*> snapshot = getChildren();
   for (Node* c : snapshot) c->retain();
   for (Node* c : snapshot) {
     if (c->parent_ == this) removeChild(c, cleanup);
@@ -153,19 +173,19 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
 }
 
 Node* Node::getChildByName(const std::string& name) const {
-  for (Node* c : children_)
+  for (Node* c : getChildren())
     if (c->name_ == name) return c;
   return nullptr;
 }
 
 Node* Node::getChildByTag(int tag) const {
-  for (Node* c : children_)
+  for (Node* c : getChildren())
     if (c->tag_ == tag) return c;
   return nullptr;
 }
 
 std::vector<Node*> Node::getChildrenInDrawOrder() const {
-  std::vector<Node*> out = children_;
+  std::vector<Node*> out = getChildren();
   std::stable_sort(out.begin(), out.end(), [](const Node* a, const Node* b) {
     return a->localZOrder_ < b->localZOrder_;
   });
@@ -373,7 +393,7 @@ void Node::unscheduleAllCallbacks() { Director::getInstance()->getScheduler()->u
 
 void Node::onEnter() {
   running_ = true;
-  std::vector<Node*> snapshot = children_;
+  std::vector<Node*> snapshot = getChildren();
   for (Node* c : snapshot) c->retain();
   for (Node* c : snapshot) {
     if (c->parent_ == this && !c->running_) c->onEnter();
@@ -382,7 +402,7 @@ void Node::onEnter() {
 }
 
 void Node::onEnterTransitionDidFinish() {
-  std::vector<Node*> snapshot = children_;
+  std::vector<Node*> snapshot = getChildren();
   for (Node* c : snapshot) c->retain();
   for (Node* c : snapshot) {
     if (c->parent_ == this) c->onEnterTransitionDidFinish();
@@ -391,7 +411,7 @@ void Node::onEnterTransitionDidFinish() {
 }
 
 void Node::onExitTransitionDidStart() {
-  std::vector<Node*> snapshot = children_;
+  std::vector<Node*> snapshot = getChildren();
   for (Node* c : snapshot) c->retain();
   for (Node* c : snapshot) {
     if (c->parent_ == this) c->onExitTransitionDidStart();
@@ -401,7 +421,7 @@ void Node::onExitTransitionDidStart() {
 
 void Node::onExit() {
   running_ = false;
-  std::vector<Node*> snapshot = children_;
+  std::vector<Node*> snapshot = getChildren();
   for (Node* c : snapshot) c->retain();
   for (Node* c : snapshot) {
     if (c->parent_ == this && c->running_) c->onExit();
@@ -413,7 +433,7 @@ void Node::cleanup() {
   stopAllActions();
   unscheduleAllCallbacks();
   Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(this);
-  std::vector<Node*> snapshot = children_;
+  std::vector<Node*> snapshot = getChildren();
   for (Node* c : snapshot) c->retain();
   for (Node* c : snapshot) {
     c->cleanup();

@@ -46,8 +46,11 @@ class Node : public Ref {
   template <typename T>
   T getChildByTag(int tag) const { return dynamic_cast<T>(getChildByTag(tag)); }
   // In insertion order.
-  const std::vector<Node*>& getChildren() const { return children_; }
-  size_t getChildrenCount() const { return children_.size(); }
+  const std::vector<Node*>& getChildren() const {
+    if (holes_ != 0) closeHoles();
+    return children_;
+  }
+  size_t getChildrenCount() const { return children_.size() - holes_; }
   Node* getParent() const { return parent_; }
   // Children in drawing order: by local z, then by insertion.
   std::vector<Node*> getChildrenInDrawOrder() const;
@@ -211,11 +214,18 @@ class Node : public Ref {
   Ref* userObject_ = nullptr;
   GLProgram* glProgram_ = nullptr;
 
-  std::vector<Node*> children_;
   Node* parent_ = nullptr;
   bool running_ = false;
 
  private:
+  // A removed child leaves a null hole, closed in one pass (order kept) when
+  // the children are next read or when holes are half the list: removing
+  // every child of a large parent one by one stays linear.
+  void closeHoles() const;
+  mutable std::vector<Node*> children_;
+  mutable size_t holes_ = 0;
+  // The child's slot in its parent's list; exact while the parent's holes stay open.
+  mutable size_t slot_ = 0;
   friend class ActionManager;
   // The node's running actions oldest first, linked through the actions by
   // the director's action manager (the one every node runs actions on).

@@ -1,6 +1,7 @@
 // Scene changes, per-frame updates, timers and the main-thread queue.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 #include <thread>
@@ -410,6 +411,69 @@ TEST_F(SceneAndScheduler, NodeMayRemoveItselfInItsUpdateOrTimer) {
   test::frame();
   EXPECT_EQ(scene->getChildrenCount(), 0u);
   EXPECT_EQ(after, 2);
+}
+
+// Children removed one by one in any order leave the others in their order,
+// found by name and tag, counted, drawn in order, and taking new children
+// after them, as often as removals and additions interleave.
+TEST_F(SceneAndScheduler, RemovingChildrenKeepsTheOthersInOrder) {
+  struct Case {
+    const char* name;
+    std::vector<int> removed;  // indices into the ten first children
+  };
+  const std::vector<Case> cases = {
+      {"front to back", {0, 1, 2, 3, 4, 5, 6, 7}},
+      {"back to front", {9, 8, 7, 6, 5, 4, 3}},
+      {"every other", {0, 2, 4, 6, 8}},
+      {"all", {5, 0, 9, 1, 8, 2, 7, 3, 6, 4}},
+      {"one", {6}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Node* parent = Node::create();
+    runEmptyScene()->addChild(parent);
+    std::vector<Node*> kids;
+    for (int i = 0; i < 10; ++i) {
+      Node* n = Node::create();
+      n->setName("n" + std::to_string(i));
+      n->setTag(i);
+      parent->addChild(n, i % 3);
+      kids.push_back(n);
+    }
+    std::vector<Node*> expected = kids;
+    int added = 0;
+    for (int i : c.removed) {
+      parent->removeChild(kids[static_cast<size_t>(i)]);
+      std::erase(expected, kids[static_cast<size_t>(i)]);
+      if (i % 3 == 0) {
+        // A newcomer goes after every child still there.
+        Node* n = Node::create();
+        n->setName("new" + std::to_string(added++));
+        parent->addChild(n);
+        expected.push_back(n);
+      }
+      ASSERT_EQ(parent->getChildrenCount(), expected.size());
+    }
+    EXPECT_EQ(parent->getChildren(), expected);
+    for (Node* n : expected) {
+      EXPECT_EQ(n->getParent(), parent);
+      EXPECT_EQ(parent->getChildByName(n->getName()), n);
+    }
+    for (int i = 0; i < 10; ++i) {
+      const bool gone = std::find(c.removed.begin(), c.removed.end(), i) != c.removed.end();
+      EXPECT_EQ(parent->getChildByTag(i) == nullptr, gone) << i;
+      EXPECT_EQ(kids[static_cast<size_t>(i)]->getParent() == nullptr, gone) << i;
+    }
+    std::vector<Node*> drawn = expected;
+    std::stable_sort(drawn.begin(), drawn.end(),
+                     [](const Node* a, const Node* b) { return a->getLocalZOrder() < b->getLocalZOrder(); });
+    EXPECT_EQ(parent->getChildrenInDrawOrder(), drawn);
+    // Removing an already removed child, or a stranger, changes nothing.
+    parent->removeChild(kids[static_cast<size_t>(c.removed[0])]);
+    Node* stranger = Node::create();
+    parent->removeChild(stranger);
+    EXPECT_EQ(parent->getChildren(), expected);
+  }
 }
 
 }  // namespace
