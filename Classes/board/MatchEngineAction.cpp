@@ -4,6 +4,7 @@
 // here changes the board; trial swaps are made in a colour grid and undone.
 #include <utility>
 
+#include "board/ColourGrid.h"
 #include "board/LevelMap.h"
 #include "board/MatchEngine.h"
 #include "board/SymbolCode.h"
@@ -11,22 +12,10 @@
 
 namespace {
 
-using Colours = std::vector<std::vector<int32_t>>;
-
-// The caller's nested matrix or the engine's flat grid, read and written the same way.
-struct NestedColours {
-  Colours& m;
-  int32_t& operator()(int32_t r, int32_t c) const { return m[r][c]; }
-};
-struct ConstNestedColours {
-  const Colours& m;
-  int32_t operator()(int32_t r, int32_t c) const { return m[r][c]; }
-};
-struct FlatColours {
-  int32_t* v;
-  int32_t columns;
-  int32_t& operator()(int32_t r, int32_t c) const { return v[r * columns + c]; }
-};
+using colour_grid::Colours;
+using colour_grid::ConstNestedGrid;
+using colour_grid::FlatGrid;
+using colour_grid::NestedGrid;
 
 // The special class of a cell for the pair table: 0 none, 1 line, 4 bomb,
 // 5 colour bomb, 6 fish, 7 wheel. A special that already fired (ready) or a
@@ -158,12 +147,12 @@ ExchangeType MatchEngine::of_get_action(int32_t row1, int32_t column1, int32_t r
   if (!is_on_board(row1, column1) || !is_on_board(row2, column2) || !are_neighbours(row1, column1, row2, column2))
     return EXCHANGE_NONE;
   load_grid(false);
-  return action_with(*this, FlatColours{grid_.data(), columns}, row1, column1, row2, column2, false);
+  return action_with(*this, FlatGrid{grid_.data(), columns}, row1, column1, row2, column2, false);
 }
 
 ExchangeType MatchEngine::of_get_action(int32_t row1, int32_t column1, int32_t row2, int32_t column2,
                                         Colours& colours, bool check) {
-  return action_with(*this, NestedColours{colours}, row1, column1, row2, column2, check);
+  return action_with(*this, NestedGrid{colours}, row1, column1, row2, column2, check);
 }
 
 bool MatchEngine::of_exists_bar(int32_t row1, int32_t column1, int32_t row2, int32_t column2) const {
@@ -182,7 +171,7 @@ bool MatchEngine::of_exists_bar(int32_t row1, int32_t column1, int32_t row2, int
 bool MatchEngine::of_match(const Colours& colours, int32_t row, int32_t column) const {
   if (!auto_match()) return false;
   if (row < 0 || column < 0 || row >= rows || column >= columns) return false;
-  return matches_at(ConstNestedColours{colours}, rows, columns, row, column);
+  return matches_at(ConstNestedGrid{colours}, rows, columns, row, column);
 }
 
 bool MatchEngine::grid_match(int32_t row, int32_t column) const {

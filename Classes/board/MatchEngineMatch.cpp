@@ -10,13 +10,14 @@
 #include <algorithm>
 #include <new>
 
+#include "board/ColourGrid.h"
 #include "board/LevelMap.h"
 #include "board/MatchEngine.h"
 #include "manager/CandyManager.h"
 
 namespace {
 
-using Colours = std::vector<std::vector<int32_t>>;
+using colour_grid::Colours;
 
 // Most ready specials that fire in one pass, and most second hits.
 constexpr int32_t kMaxReadyPerPass = 3;
@@ -26,20 +27,9 @@ constexpr int32_t kMaxRun = 64;
 
 bool in_symbol_range(int32_t symbol) { return symbol >= 0 && symbol <= SYMBOL_COLORLESS; }
 
-// The caller's nested matrix or the engine's flat grid, read and written the same way.
-struct NestedGrid {
-  Colours& m;
-  int32_t& operator()(int32_t r, int32_t c) const { return m[r][c]; }
-};
-struct ConstNestedGrid {
-  const Colours& m;
-  int32_t operator()(int32_t r, int32_t c) const { return m[r][c]; }
-};
-struct FlatGrid {
-  int32_t* v;
-  int32_t columns;
-  int32_t& operator()(int32_t r, int32_t c) const { return v[r * columns + c]; }
-};
+using colour_grid::ConstNestedGrid;
+using colour_grid::FlatGrid;
+using colour_grid::NestedGrid;
 
 // Positions in a fixed block: the cell, then its equal neighbours one way,
 // then the other way.
