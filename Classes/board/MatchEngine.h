@@ -117,6 +117,14 @@ class MatchEngine {
   // The acting moves' grids, with a border of kPad empty cells all round.
   static constexpr int32_t kPad = 2;
   std::vector<int32_t> padded_;     // colour of each cell, -1 none
+  static constexpr int32_t kColours = 8;
+  std::vector<uint64_t> rowBits_;   // per colour, per row with a border of kPad: bit c for column c
+  uint32_t coloursSeen_ = 0;        // the colours rowBits_ holds, as bits
+  // Per row (and one clear row above the top) the cells' swap flags as bit masks.
+  enum : int32_t { kSwapMask, kSpecialMask, kBarRightMask, kBarUpMask, kTapMask, kRowMasks };
+  std::vector<uint64_t> rowFlags_;
+  std::vector<uint64_t> across_;    // per row: bit c where swapping (r, c) and (r, c + 1) matches
+  std::vector<uint64_t> upward_;    // per row: bit c where swapping (r, c) and (r + 1, c) matches
   std::vector<int8_t> cellClass_;   // special class of each cell for the pair table
   std::vector<uint8_t> cellFlags_;  // what a swap asks of each cell
 
@@ -128,6 +136,7 @@ class MatchEngine {
                               cell->symbol == SYMBOL_MOVE_STONE || cell->oil >= 1);
   }
   void load_grid(bool skip_no_match) const;
+  void swap_rows(std::vector<uint64_t>& across, std::vector<uint64_t>& upward) const;
   void mark_matches() const;
   bool grid_match(int32_t row, int32_t column) const;
   int32_t region_fill(int32_t row, int32_t column);

@@ -2,6 +2,7 @@
 // walls between cells, whether a cell lies in a match, whether the board
 // holds any match, the acting moves of a settled board and the hint. Nothing
 // here changes the board; trial swaps are made in a colour grid and undone.
+#include <bit>
 #include <utility>
 
 #include "board/ColourGrid.h"
@@ -234,29 +235,107 @@ bool MatchEngine::is_have_match() const {
   return false;
 }
 
+void MatchEngine::swap_rows(std::vector<uint64_t>& across, std::vector<uint64_t>& upward) const {
+  // For one colour, row by row, with bit c the cell of column c: left(x)
+  // puts each cell's left neighbour on it, right(x) its right neighbour.
+  // A cell that takes a colour from a swap matches by the runs and squares
+  // that leave out the cell it came from: seen from the partner's side,
+  //
+  //   . u .     from the left: the run to the right, the runs through it
+  //   p k r     up and down, and the two squares to the right
+  //   . d .
+  //
+  // and alike for the other three sides. A swap of two equal colours
+  // changes nothing: it matches where one of the two cells matches now.
+  across.assign(static_cast<size_t>(rows), 0);
+  upward.assign(static_cast<size_t>(rows), 0);
+  auto left = [](uint64_t x) { return x << 1; };
+  auto right = [](uint64_t x) { return x >> 1; };
+  const int32_t height = rows + 2 * kPad;
+  for (int32_t colour = 0; colour < kColours; ++colour) {
+    if (!(coloursSeen_ & (1u << colour))) continue;
+    const uint64_t* b = rowBits_.data() + colour * height + kPad;  // b[-2] .. b[rows + 1]
+    for (int32_t r = 0; r < rows; ++r) {
+      const uint64_t x = b[r], lx = left(x), rx = right(x), up = b[r + 1], down = b[r - 1];
+      // Runs through a cell along its row and along its column.
+      const uint64_t row_run = (lx & rx) | (lx & left(lx)) | (rx & right(rx));
+      const uint64_t column_run = (down & up) | (down & b[r - 2]) | (up & b[r + 2]);
+      const uint64_t square_up = (up & lx & left(up)) | (up & rx & right(up));
+      const uint64_t square_down = (down & lx & left(down)) | (down & rx & right(down));
+      const uint64_t matching_now = x & (row_run | column_run | square_up | square_down);
+      // The colour arriving from the left (the swap of c - 1 and c) or
+      // from the right.
+      const uint64_t from_left = (rx & right(rx)) | column_run | (up & rx & right(up)) | (down & rx & right(down));
+      const uint64_t from_right = (lx & left(lx)) | column_run | (up & lx & left(up)) | (down & lx & left(down));
+      const uint64_t same_right = x & rx;
+      across[r] |= (~same_right & ((x & right(from_left)) | (from_right & rx))) |
+                   (same_right & (matching_now | right(matching_now)));
+      // The colour arriving from below (the swap of r - 1 and r) or from
+      // above.
+      const uint64_t from_below = (up & b[r + 2]) | row_run | square_up;
+      const uint64_t from_above = (down & b[r - 2]) | row_run | square_down;
+      if (r > 0) upward[r - 1] |= ~(down & x) & down & from_below;
+      upward[r] |= (~(x & up) & from_above & up) | (x & up & matching_now);
+      if (r > 0) upward[r - 1] |= down & x & matching_now;
+    }
+  }
+}
+
 void MatchEngine::of_get_acting_moves(std::vector<CellPos>& out, bool first_only) {
   // For each cell from the bottom-left corner: the swap to the right, the
   // swap upwards, then a tap; each move as a pair of cells, a tap twice.
   // What a swap asks of its two cells is read from them once, up front,
   // into grids with a border of two empty cells all round, so that the
-  // trial matches need no bounds tests.
+  // trial matches need no bounds tests. On boards up to 64 columns wide a
+  // row's swaps of plain cells are judged all at once, from bit masks.
   out.clear();
   const int32_t width = columns + 2 * kPad;
   const size_t n = static_cast<size_t>(width) * static_cast<size_t>(rows + 2 * kPad);
+  const bool by_rows = columns <= 64;
   padded_.assign(n, -1);
   cellClass_.assign(n, 0);
   cellFlags_.assign(n, 0);
-  enum : uint8_t { kSwaps = 1, kColoredSpecial = 2, kBarRight = 4, kBarUp = 8 };
+  if (by_rows) {
+    rowBits_.assign(static_cast<size_t>(kColours) * static_cast<size_t>(rows + 2 * kPad), 0);
+    rowFlags_.assign(static_cast<size_t>(kRowMasks) * static_cast<size_t>(rows + 1), 0);
+  }
+  coloursSeen_ = 0;
+  enum : uint8_t { kSwaps = 1, kColoredSpecial = 2, kBarRight = 4, kBarUp = 8, kSpecial = 16 };
   for (int32_t r = 0; r < rows; ++r) {
     const std::vector<Cell*>& line = board->cells[r];
+    uint64_t* masks = by_rows ? rowFlags_.data() + r * kRowMasks : nullptr;
     for (int32_t c = 0; c < columns; ++c) {
       const Cell* cell = line[c];
       const size_t i = static_cast<size_t>((r + kPad) * width + c + kPad);
-      padded_[i] = cell->of_get_color();
-      cellClass_[i] = static_cast<int8_t>(special_class(cell));
-      cellFlags_[i] = static_cast<uint8_t>((cell->can_swap_special() ? kSwaps : 0) |
-                                           (cell->is_colored_special() ? kColoredSpecial : 0) |
-                                           (cell->bar_right ? kBarRight : 0) | (cell->bar_up ? kBarUp : 0));
+      int32_t colour;
+      uint8_t flag;
+      // A plain candy, free to move: the common case, read in few tests.
+      if (cell->map == 1 && is_color_symbol(cell->symbol) && cell->tool == TOOL_NONE && cell->lock <= 0 &&
+          cell->oil <= 0 && cell->wind <= 0 && cell->moveoil <= 0 &&
+          !(cell->bar_up && cell->bar_left && cell->bar_right && cell->bar_down)) {
+        colour = cell->symbol;
+        flag = kSwaps;
+      } else {
+        colour = cell->of_get_color();
+        const int32_t kind = special_class(cell);
+        cellClass_[i] = static_cast<int8_t>(kind);
+        flag = static_cast<uint8_t>((cell->can_swap_special() ? kSwaps : 0) |
+                                    (cell->is_colored_special() ? kColoredSpecial : 0) | (kind != 0 ? kSpecial : 0));
+      }
+      flag = static_cast<uint8_t>(flag | (cell->bar_right ? kBarRight : 0) | (cell->bar_up ? kBarUp : 0));
+      padded_[i] = colour;
+      cellFlags_[i] = flag;
+      if (!by_rows) continue;
+      const uint64_t bit = uint64_t{1} << c;
+      if (colour >= 0) {
+        rowBits_[static_cast<size_t>(colour * (rows + 2 * kPad) + r + kPad)] |= bit;
+        coloursSeen_ |= 1u << colour;
+      }
+      if (flag & kSwaps) masks[kSwapMask] |= bit;
+      if (flag & (kSpecial | kColoredSpecial)) masks[kSpecialMask] |= bit;
+      if (flag & kBarRight) masks[kBarRightMask] |= bit;
+      if (flag & kBarUp) masks[kBarUpMask] |= bit;
+      if ((flag & kSwaps) && (flag & kColoredSpecial)) masks[kTapMask] |= bit;
     }
   }
   const bool matching = auto_match();
@@ -264,7 +343,7 @@ void MatchEngine::of_get_acting_moves(std::vector<CellPos>& out, bool first_only
   const int8_t* kind = cellClass_.data();
   const uint8_t* flags = cellFlags_.data();
   // matches_at on the bordered grid: the same runs and squares.
-  auto matches = [v, width](int32_t i) __attribute__((always_inline)) {
+  auto matches = [v, width](int32_t i) {
     const int32_t x = v[i];
     if (x < 0) return false;
     const bool l = v[i - 1] == x, rt = v[i + 1] == x, d = v[i - width] == x, u = v[i + width] == x;
@@ -277,14 +356,15 @@ void MatchEngine::of_get_acting_moves(std::vector<CellPos>& out, bool first_only
   // action_with's judgement of a swap of two neighbours, from the flags.
   auto acts = [&](int32_t i, int32_t j, uint8_t bar) {
     if (!(flags[i] & kSwaps) || !(flags[j] & kSwaps) || (flags[i] & bar)) return false;
-    const int32_t h = kind[i], l = kind[j];
-    if ((h | l) != 0) {
+    if ((flags[i] | flags[j]) & kSpecial) {
+      const int32_t h = kind[i], l = kind[j];
       if (pair_type(h, l) != EXCHANGE_NONE) return true;
       if ((h == TOOL_SAME && v[j] >= 0) || (l == TOOL_SAME && v[i] >= 0)) return true;
       if ((h == TOOL_WHEEL && v[j] >= 0) || (l == TOOL_WHEEL && v[i] >= 0)) return true;
     }
     if ((flags[i] | flags[j]) & kColoredSpecial) return true;
-    if (!matching || v[i] == v[j]) return matching && (matches(i) || matches(j));
+    if (!matching) return false;
+    if (v[i] == v[j]) return matches(i) || matches(j);
     std::swap(v[i], v[j]);
     const bool matched = matches(i) || matches(j);
     std::swap(v[i], v[j]);
@@ -294,18 +374,62 @@ void MatchEngine::of_get_acting_moves(std::vector<CellPos>& out, bool first_only
     out.push_back({r1, c1});
     out.push_back({r2, c2});
   };
+
+  if (!by_rows) {
+    for (int32_t r = 0; r < rows; ++r) {
+      for (int32_t c = 0; c < columns; ++c) {
+        const int32_t i = (r + kPad) * width + c + kPad;
+        if (c + 1 < columns && acts(i, i + 1, kBarRight)) {
+          add(r, c, r, c + 1);
+          if (first_only) return;
+        }
+        if (r + 1 < rows && acts(i, i + width, kBarUp)) {
+          add(r, c, r + 1, c);
+          if (first_only) return;
+        }
+        if ((flags[i] & kSwaps) && (flags[i] & kColoredSpecial)) {
+          add(r, c, r, c);
+          if (first_only) return;
+        }
+      }
+    }
+    return;
+  }
+
+  if (matching) swap_rows(across_, upward_);
+  const uint64_t last_column = uint64_t{1} << (columns - 1);
   for (int32_t r = 0; r < rows; ++r) {
-    for (int32_t c = 0; c < columns; ++c) {
-      const int32_t i = (r + kPad) * width + c + kPad;
-      if (c + 1 < columns && acts(i, i + 1, kBarRight)) {
+    const uint64_t* masks = rowFlags_.data() + r * kRowMasks;
+    const uint64_t* above = rowFlags_.data() + (r + 1) * kRowMasks;  // all clear past the top row
+    const uint64_t swaps = masks[kSwapMask], special = masks[kSpecialMask];
+    // Pairs that may swap at all, and those of them that hold a special.
+    const uint64_t pair_right = swaps & (swaps >> 1) & ~masks[kBarRightMask] & ~last_column;
+    const uint64_t pair_up = r + 1 < rows ? swaps & above[kSwapMask] & ~masks[kBarUpMask] : 0;
+    const uint64_t odd_right = pair_right & (special | (special >> 1));
+    const uint64_t odd_up = pair_up & (special | above[kSpecialMask]);
+    uint64_t right_acts = matching ? pair_right & ~odd_right & across_[static_cast<size_t>(r)] : 0;
+    uint64_t up_acts = matching ? pair_up & ~odd_up & upward_[static_cast<size_t>(r)] : 0;
+    for (uint64_t rest = odd_right; rest != 0; rest &= rest - 1) {
+      const int32_t c = std::countr_zero(rest), i = (r + kPad) * width + c + kPad;
+      if (acts(i, i + 1, kBarRight)) right_acts |= uint64_t{1} << c;
+    }
+    for (uint64_t rest = odd_up; rest != 0; rest &= rest - 1) {
+      const int32_t c = std::countr_zero(rest), i = (r + kPad) * width + c + kPad;
+      if (acts(i, i + width, kBarUp)) up_acts |= uint64_t{1} << c;
+    }
+    const uint64_t taps = masks[kTapMask];
+    for (uint64_t rest = right_acts | up_acts | taps; rest != 0; rest &= rest - 1) {
+      const int32_t c = std::countr_zero(rest);
+      const uint64_t bit = uint64_t{1} << c;
+      if (right_acts & bit) {
         add(r, c, r, c + 1);
         if (first_only) return;
       }
-      if (r + 1 < rows && acts(i, i + width, kBarUp)) {
+      if (up_acts & bit) {
         add(r, c, r + 1, c);
         if (first_only) return;
       }
-      if ((flags[i] & kSwaps) && (flags[i] & kColoredSpecial)) {
+      if (taps & bit) {
         add(r, c, r, c);
         if (first_only) return;
       }
