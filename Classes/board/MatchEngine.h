@@ -107,7 +107,7 @@ class MatchEngine {
   // board has played its first moves. Row-major, row 0 first; the const
   // queries fill them too.
   mutable std::vector<int32_t> grid_;     // colour of each cell, -1 none
-  mutable std::vector<uint8_t> inMatch_;  // 1 where of_match would find a match on grid_
+  mutable std::vector<uint8_t> inMatch_;  // where of_match would find a match on grid_: the shapes, as below
   mutable std::vector<uint8_t> same_;     // whether each cell equals its right and upper neighbours
   std::vector<int32_t> region_;           // grid_ as the shapes of new specials start
   std::vector<int32_t> pending_;          // cells still holding a colour as the shapes start
@@ -137,7 +137,9 @@ class MatchEngine {
   }
   void load_grid(bool skip_no_match) const;
   void swap_rows(std::vector<uint64_t>& across, std::vector<uint64_t>& upward) const;
-  void mark_matches() const;
+  // The shapes mark_matches notes, per cell, and for the whole grid with kLongRun.
+  enum : uint8_t { kInRow = 1, kInColumn = 2, kInSquare = 4, kLongRun = 8 };
+  uint8_t mark_matches() const;
   bool grid_match(int32_t row, int32_t column) const;
   int32_t region_fill(int32_t row, int32_t column);
 };

@@ -191,11 +191,13 @@ void MatchEngine::load_grid(bool skip_no_match) const {
   }
 }
 
-void MatchEngine::mark_matches() const {
+uint8_t MatchEngine::mark_matches() const {
   // Every three in a row, three in a column and 2x2 square of one colour:
   // a cell is marked exactly when of_match would find it matching on
-  // grid_. One sweep notes which cells equal their right and upper
-  // neighbours; the shapes are then looked for only from cells that do.
+  // grid_, with a bit for each kind of shape it lies in. One sweep notes
+  // which cells equal their right and upper neighbours; the shapes are
+  // then looked for only from cells that do. Also says whether any run
+  // is four or longer.
   const int32_t n = rows * columns;
   inMatch_.assign(grid_.size(), 0);
   same_.resize(grid_.size());
@@ -212,14 +214,24 @@ void MatchEngine::mark_matches() const {
                                             : 0);
     }
   }
+  uint8_t found = 0;
   for (int32_t i = 0; i < n; ++i) {
     const uint8_t e = same[i];
     if (e == 0) continue;
-    if ((e & kRight) && (same[i + 1] & kRight)) in[i] = in[i + 1] = in[i + 2] = 1;
-    if ((e & kUp) && (same[i + columns] & kUp)) in[i] = in[i + columns] = in[i + 2 * columns] = 1;
-    if (e == (kRight | kUp) && (same[i + columns] & kRight))
-      in[i] = in[i + 1] = in[i + columns] = in[i + columns + 1] = 1;
+    if ((e & kRight) && (same[i + 1] & kRight)) {
+      in[i] |= kInRow, in[i + 1] |= kInRow, in[i + 2] |= kInRow;
+      found |= (same[i + 2] & kRight) ? kInRow | kLongRun : kInRow;
+    }
+    if ((e & kUp) && (same[i + columns] & kUp)) {
+      in[i] |= kInColumn, in[i + columns] |= kInColumn, in[i + 2 * columns] |= kInColumn;
+      found |= (same[i + 2 * columns] & kUp) ? kInColumn | kLongRun : kInColumn;
+    }
+    if (e == (kRight | kUp) && (same[i + columns] & kRight)) {
+      in[i] |= kInSquare, in[i + 1] |= kInSquare, in[i + columns] |= kInSquare, in[i + columns + 1] |= kInSquare;
+      found |= kInSquare;
+    }
   }
+  return found;
 }
 
 bool MatchEngine::is_have_match() const {

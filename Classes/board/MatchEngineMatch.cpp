@@ -206,13 +206,24 @@ int MatchEngine::of_find_matches(bool hold_ready) {
   // wheel is waiting, so that the board it sweeps is the one they leave.
   // Footcloth work is skipped on boards without any.
   bool another_ready = false, footcloth_here = false, footcloth_anywhere = false, blastable = false;
+  // Whether any cell is ready, hit again or a fruit at an exit; an exit
+  // makes no difference to any other cell.
+  bool waiting = false;
   grid_.resize(static_cast<size_t>(n));
   for (int32_t r = 0; r < rows; ++r) {
     const std::vector<Cell*>& line = board->cells[r];
     int32_t* out = grid_.data() + r * columns;
     for (int32_t c = 0; c < columns; ++c) {
       const Cell* cell = line[c];
+      // A plain candy that waits for nothing: most cells, in few tests.
+      if (cell->map == 1 && is_color_symbol(cell->symbol) && !cell->no_match && !cell->ready && !cell->hit_again &&
+          cell->footcloth != 1 && cell->oil < 1) {
+        out[c] = cell->symbol;
+        continue;
+      }
       out[c] = cell->no_match ? -1 : cell->of_get_color();
+      waiting = waiting || cell->ready || cell->hit_again ||
+                (cell->exit && (cell->symbol == SYMBOL_GOODS_12 || cell->symbol == SYMBOL_GOODS_13));
       if (cell->ready && in_symbol_range(cell->symbol) && cell->clearable && cell->tool >= 1 && cell->tool <= 7 &&
           cell->tool != TOOL_SAME)
         another_ready = true;
@@ -224,18 +235,36 @@ int MatchEngine::of_find_matches(bool hold_ready) {
     }
   }
   blastable_ = blastable;
-  mark_matches();
+  const uint8_t shapes = mark_matches();
 
   // grid_ loses the colour of every cell that gets no hit. The runs found
   // before stay valid for the cells still to come, since a cell in a run
   // always gets its hit; only a colour bomb held back could break that, and
   // then the runs are looked at again.
   FlatGrid colours{grid_.data(), columns};
-  bool runs_stale = false;
+  bool runs_stale = false, crossing = false;
   int32_t count = 0, fired = 0, again = 0;
   for (int32_t r = rows - 1; r >= 0; --r) {
     Cell* const* line = board->cells[r].data();
     CellEffect* hits = board->pendingHits[r].data();
+    const uint8_t* in = inMatch_.data() + r * columns;
+    int32_t* held = grid_.data() + r * columns;
+    if (!waiting) {
+      // Only the matches hit.
+      for (int32_t c = 0; c < columns; ++c) {
+        CellEffect& effect = hits[c];
+        if (in[c] != 0) {
+          if (auto_match) effect.add_hit(HIT_CLEAR, line[c]->symbol);
+          crossing = crossing || (in[c] & (kInRow | kInColumn)) == (kInRow | kInColumn);
+        }
+        if (effect.hits.empty()) {
+          held[c] = -1;
+        } else {
+          ++count;
+        }
+      }
+      continue;
+    }
     for (int32_t c = 0; c < columns; ++c) {
       const int32_t i = r * columns + c;
       Cell* cell = line[c];
@@ -258,6 +287,7 @@ int MatchEngine::of_find_matches(bool hold_ready) {
       } else if (auto_match && (runs_stale ? grid_match(r, c) : inMatch_[i] != 0)) {
         effect.add_hit(HIT_CLEAR, cell->symbol);
       }
+      crossing = crossing || (inMatch_[i] & (kInRow | kInColumn)) == (kInRow | kInColumn);
       // From here on the grid holds a colour only where a hit is pending.
       if (effect.hits.empty()) {
         if (inMatch_[i] && auto_match && colours(r, c) >= 0) runs_stale = true;
@@ -292,6 +322,11 @@ int MatchEngine::of_find_matches(bool hold_ready) {
     std::fill_n(board->specialToCreate[r].begin(), columns, 0);
     std::fill_n(board->regionSize[r].begin(), columns, 0);
   }
+  // The shapes of the grid as it was marked bound those left now, as hits
+  // only take colours away: without a run of four, a crossing or a square
+  // there is nothing to look for.
+  const bool long_run = (shapes & kLongRun) != 0, square = (shapes & kInSquare) != 0;
+  if (!long_run && !crossing && !square) return count;
   // The cells that still hold a colour, in board order; the shape tests
   // only ever take colours away, so they need look at no other cell.
   pending_.clear();
@@ -306,10 +341,10 @@ int MatchEngine::of_find_matches(bool hold_ready) {
     for (int32_t i : pending_)
       if (grid_[i] >= 0) test(i / columns, i % columns);
   };
-  each_cell([&](int32_t r, int32_t c) { combine_same_line(*this, colours, r, c, TOOL_SAME); });
-  each_cell([&](int32_t r, int32_t c) { combine_bomb(*this, colours, r, c); });
-  each_cell([&](int32_t r, int32_t c) { combine_fish(*this, colours, r, c); });
-  each_cell([&](int32_t r, int32_t c) { combine_same_line(*this, colours, r, c, TOOL_LINE_ROW); });
+  if (long_run) each_cell([&](int32_t r, int32_t c) { combine_same_line(*this, colours, r, c, TOOL_SAME); });
+  if (crossing) each_cell([&](int32_t r, int32_t c) { combine_bomb(*this, colours, r, c); });
+  if (square) each_cell([&](int32_t r, int32_t c) { combine_fish(*this, colours, r, c); });
+  if (long_run) each_cell([&](int32_t r, int32_t c) { combine_same_line(*this, colours, r, c, TOOL_LINE_ROW); });
 
   for (int32_t r = 0; r < rows; ++r) {
     for (int32_t c = 0; c < columns; ++c) {
