@@ -138,8 +138,20 @@ class MatchEngine {
   void load_grid(bool skip_no_match) const;
   void swap_rows(std::vector<uint64_t>& across, std::vector<uint64_t>& upward) const;
   // The shapes mark_matches notes, per cell, and for the whole grid with kLongRun.
-  enum : uint8_t { kInRow = 1, kInColumn = 2, kInSquare = 4, kLongRun = 8 };
+  enum : uint8_t { kInRow = 1, kInColumn = 2, kInSquare = 4, kLongRun = 8, kCrossing = 16 };
   uint8_t mark_matches() const;
+  uint8_t mark_rows(bool per_cell);
+  // The colours of grid_ as bytes, kNoColour for none, rows of byte_stride()
+  // with a border past the last column and one row above the top.
+  static constexpr uint8_t kNoColour = 0xff;
+  std::vector<uint8_t> bytes_;
+  int32_t byte_stride() const { return (columns + 7) / 8 * 8 + 8; }
+  // mark_rows' rows, with two clear rows above the top: bit c for column c.
+  std::vector<uint64_t> equalRight_;    // a cell equals its right neighbour
+  std::vector<uint64_t> equalUp_;       // a cell equals its upper neighbour
+  std::vector<uint64_t> matchRows_;     // a cell lies in a run or square
+  std::vector<uint64_t> alongRows_;     // a cell lies in a run along its row
+  std::vector<uint64_t> alongColumns_;  // a cell lies in a run along its column
   bool grid_match(int32_t row, int32_t column) const;
   int32_t region_fill(int32_t row, int32_t column);
 };

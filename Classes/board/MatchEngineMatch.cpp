@@ -8,6 +8,7 @@
 // fills it, one sweep per direction finds the runs, and the shapes of new
 // specials are only looked for from cells that a hit is pending on.
 #include <algorithm>
+#include <cstring>
 #include <new>
 
 #include "board/ColourGrid.h"
@@ -210,18 +211,26 @@ int MatchEngine::of_find_matches(bool hold_ready) {
   // makes no difference to any other cell.
   bool waiting = false;
   grid_.resize(static_cast<size_t>(n));
+  // Boards up to 64 columns wide are marked a row at a time from bit masks,
+  // read from a copy of the grid in bytes.
+  const bool by_rows = columns <= 64;
+  const int32_t stride = byte_stride();
+  if (by_rows) bytes_.assign(static_cast<size_t>(stride) * static_cast<size_t>(rows + 1), kNoColour);
   for (int32_t r = 0; r < rows; ++r) {
     const std::vector<Cell*>& line = board->cells[r];
     int32_t* out = grid_.data() + r * columns;
+    uint8_t* byte = by_rows ? bytes_.data() + r * stride : nullptr;
     for (int32_t c = 0; c < columns; ++c) {
       const Cell* cell = line[c];
       // A plain candy that waits for nothing: most cells, in few tests.
       if (cell->map == 1 && is_color_symbol(cell->symbol) && !cell->no_match && !cell->ready && !cell->hit_again &&
           cell->footcloth != 1 && cell->oil < 1) {
         out[c] = cell->symbol;
+        if (byte) byte[c] = static_cast<uint8_t>(cell->symbol);
         continue;
       }
       out[c] = cell->no_match ? -1 : cell->of_get_color();
+      if (byte && out[c] >= 0) byte[c] = static_cast<uint8_t>(out[c]);
       waiting = waiting || cell->ready || cell->hit_again ||
                 (cell->exit && (cell->symbol == SYMBOL_GOODS_12 || cell->symbol == SYMBOL_GOODS_13));
       if (cell->ready && in_symbol_range(cell->symbol) && cell->clearable && cell->tool >= 1 && cell->tool <= 7 &&
@@ -235,7 +244,7 @@ int MatchEngine::of_find_matches(bool hold_ready) {
     }
   }
   blastable_ = blastable;
-  const uint8_t shapes = mark_matches();
+  const uint8_t shapes = by_rows ? mark_rows(waiting) : mark_matches();
 
   // grid_ loses the colour of every cell that gets no hit. The runs found
   // before stay valid for the cells still to come, since a cell in a run
@@ -247,10 +256,23 @@ int MatchEngine::of_find_matches(bool hold_ready) {
   for (int32_t r = rows - 1; r >= 0; --r) {
     Cell* const* line = board->cells[r].data();
     CellEffect* hits = board->pendingHits[r].data();
-    const uint8_t* in = inMatch_.data() + r * columns;
     int32_t* held = grid_.data() + r * columns;
-    if (!waiting) {
+    if (!waiting && by_rows) {
       // Only the matches hit.
+      const uint64_t matched = auto_match ? matchRows_[static_cast<size_t>(r)] : 0;
+      for (int32_t c = 0; c < columns; ++c) {
+        CellEffect& effect = hits[c];
+        if ((matched >> c) & 1u) effect.add_hit(HIT_CLEAR, line[c]->symbol);
+        if (effect.hits.empty()) {
+          held[c] = -1;
+        } else {
+          ++count;
+        }
+      }
+      continue;
+    }
+    if (!waiting) {
+      const uint8_t* in = inMatch_.data() + r * columns;
       for (int32_t c = 0; c < columns; ++c) {
         CellEffect& effect = hits[c];
         if (in[c] != 0) {
@@ -326,6 +348,7 @@ int MatchEngine::of_find_matches(bool hold_ready) {
   // only take colours away: without a run of four, a crossing or a square
   // there is nothing to look for.
   const bool long_run = (shapes & kLongRun) != 0, square = (shapes & kInSquare) != 0;
+  crossing = crossing || (shapes & kCrossing) != 0;
   if (!long_run && !crossing && !square) return count;
   // The cells that still hold a colour, in board order; the shape tests
   // only ever take colours away, so they need look at no other cell.
@@ -358,6 +381,81 @@ int MatchEngine::of_find_matches(bool hold_ready) {
     }
   }
   return count;
+}
+
+uint8_t MatchEngine::mark_rows(bool per_cell) {
+  // mark_matches a row at a time, bit c the cell of column c: which cells
+  // equal their right and their upper neighbour, then the runs and squares
+  // from those. matchRows_ gets every marked cell; inMatch_ gets the
+  // shapes of each cell only when per_cell asks for them.
+  //
+  //   run along a row:     right[r] & right[r] >> 1 at its left cell
+  //   run along a column:  up[r] & up[r + 1] at its lower cell
+  //   square:              right[r] & up[r] & right[r + 1] at its lower-left cell
+  const size_t height = static_cast<size_t>(rows) + 2;
+  equalRight_.assign(height, 0);
+  equalUp_.assign(height, 0);
+  matchRows_.assign(height, 0);
+  alongRows_.assign(height, 0);
+  alongColumns_.assign(height, 0);
+  uint64_t* right = equalRight_.data();
+  uint64_t* up = equalUp_.data();
+  // Eight cells at a time from bytes_: a byte of x ^ y is zero where the
+  // two cells are equal, and a cell without colour (0xff) has its top bit
+  // set. The row above the top and the bytes past the last column hold no
+  // colour, so they equal nothing.
+  constexpr uint64_t kLow7 = 0x7f7f7f7f7f7f7f7full, kHigh = 0x8080808080808080ull;
+  auto load = [](const uint8_t* p) {
+    uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+  };
+  // One bit per zero byte of z among the coloured bytes of x, byte i to bit i.
+  auto equal_bits = [](uint64_t x, uint64_t z) {
+    const uint64_t zero = ~(((z & kLow7) + kLow7) | z) & ~x & kHigh;
+    return ((zero >> 7) * 0x0102040810204080ull) >> 56;
+  };
+  const int32_t stride = byte_stride();
+  for (int32_t r = 0; r < rows; ++r) {
+    const uint8_t* line = bytes_.data() + r * stride;
+    uint64_t eq_right = 0, eq_up = 0;
+    for (int32_t c = 0; c < columns; c += 8) {
+      const uint64_t x = load(line + c);
+      eq_right |= equal_bits(x, x ^ load(line + c + 1)) << c;
+      eq_up |= equal_bits(x, x ^ load(line + stride + c)) << c;
+    }
+    right[r] = eq_right;
+    up[r] = eq_up;
+  }
+  uint64_t* across = alongRows_.data();
+  uint64_t* down = alongColumns_.data();
+  uint64_t* squares = matchRows_.data();
+  uint8_t found = 0;
+  for (int32_t r = 0; r < rows; ++r) {
+    const uint64_t run = right[r] & (right[r] >> 1);
+    const uint64_t column = up[r] & up[r + 1];
+    const uint64_t square = right[r] & up[r] & right[r + 1];
+    if ((run & (run >> 1)) != 0 || (column & up[r + 2]) != 0) found |= kLongRun;
+    across[r] |= run | (run << 1) | (run << 2);
+    down[r] |= column;
+    down[r + 1] |= column;
+    down[r + 2] |= column;
+    squares[r] |= square | (square << 1);
+    squares[r + 1] |= square | (square << 1);
+  }
+  if (per_cell) inMatch_.assign(static_cast<size_t>(rows) * static_cast<size_t>(columns), 0);
+  for (int32_t r = 0; r < rows; ++r) {
+    if (across[r] & down[r]) found |= kCrossing;
+    if (squares[r]) found |= kInSquare;
+    if (per_cell) {
+      uint8_t* in = inMatch_.data() + r * columns;
+      for (int32_t c = 0; c < columns; ++c)
+        in[c] = static_cast<uint8_t>(((across[r] >> c) & 1u) * kInRow | ((down[r] >> c) & 1u) * kInColumn |
+                                     ((squares[r] >> c) & 1u) * kInSquare);
+    }
+    squares[r] |= across[r] | down[r];
+  }
+  return found;
 }
 
 int32_t MatchEngine::region_fill(int32_t row, int32_t column) {
