@@ -82,7 +82,8 @@ bool LevelMap::of_mark_mushroom_last_layer() {
   for (int32_t r = 0; r < rows; ++r) {
     for (int32_t c = 0; c < columns; ++c) {
       const Cell* cell = cells[r][c];
-      if (!cell->is_mushroom()) continue;
+      // Only stones need the full test.
+      if (cell->symbol != SYMBOL_STONE || !cell->is_mushroom()) continue;
       if (cell->stone_layers > 1) return false;
       seen = true;
     }
@@ -91,7 +92,7 @@ bool LevelMap::of_mark_mushroom_last_layer() {
   for (int32_t r = 0; r < rows; ++r) {
     for (int32_t c = 0; c < columns; ++c) {
       Cell* cell = cells[r][c];
-      if (!cell->is_mushroom()) continue;
+      if (cell->symbol != SYMBOL_STONE || !cell->is_mushroom()) continue;
       cell->last_layer = true;
       pendingHits[r][c].hits.push_back(HIT_MUSHROOM_LAST);
     }
@@ -130,9 +131,10 @@ std::vector<CellPos> LevelMap::of_get_escaped_bugs() const {
 }
 
 CellPos LevelMap::of_get_bug_up_to(int32_t row, int32_t column) const {
-  if (!is_on_board(row, column) || !is_on_board(row + 1, column)) return CellPos::none();
+  // Asked for every cell after each move: the bug test comes first.
+  if (!is_on_board(row, column)) return CellPos::none();
   const Cell* bug = cells[row][column];
-  if (bug->map != 1 || !is_climbing_bug(bug)) return CellPos::none();
+  if (bug->map != 1 || !is_climbing_bug(bug) || !is_on_board(row + 1, column)) return CellPos::none();
   if (cells[row + 1][column]->can_move()) return CellPos(row + 1, column);
   if (is_on_board(row + 2, column) && cells[row + 2][column]->can_move()) return CellPos(row + 2, column);
   return CellPos::none();
@@ -179,7 +181,7 @@ std::vector<CellPos> LevelMap::of_get_tool_positions() const {
 void LevelMap::of_arm_lotus() {
   for (auto& row : cells) {
     for (Cell* cell : row) {
-      if (cell->is_lotus()) cell->lotus_open = 1;
+      if (cell->symbol == SYMBOL_STONE && cell->is_lotus()) cell->lotus_open = 1;
     }
   }
 }
