@@ -140,7 +140,10 @@ int MatchEngine::do_clear(CellPos first, CellPos second, ExchangeType type) {
     default: do_clear_wheel_pub(first, second, type); break;  // 13..17
   }
   of_footcloth_by_exchange_tool(type, first, second);
-  do_exp_around_all();
+  // The match pass of a plain swap has just looked for cells a blast can
+  // reach, on this same board.
+  const bool looked = type == EXCHANGE_NORMAL && first != second;
+  if (!looked || blastable_) do_exp_around_all();
   return board->of_count_cells_to_clear();
 }
 
