@@ -548,6 +548,7 @@ void MatchEngine::of_reset_hits() {
   for (int32_t r = 0; r < rows; ++r) {
     Cell* const* line = board->cells[r].data();
     CellEffect* hits = board->pendingHits[r].data();
+    int32_t* special = board->specialToCreate[r].data();
     for (int32_t c = 0; c < columns; ++c) {
       Cell* cell = line[c];
       cell->clearable = true;
@@ -555,18 +556,24 @@ void MatchEngine::of_reset_hits() {
       cell->ready = false;
       cell->combined = false;
       hits[c].of_reset();
+      special[c] = 0;
     }
-    std::fill_n(board->specialToCreate[r].begin(), columns, 0);
   }
 }
 
 void MatchEngine::of_reset_all_marks() {
+  // Once after every clear pass: one loop over each row does all four.
   for (int32_t r = 0; r < rows; ++r) {
     CellEffect* hits = board->pendingHits[r].data();
-    for (int32_t c = 0; c < columns; ++c) hits[c].of_reset();
-    std::fill_n(board->specialToCreate[r].begin(), columns, 0);
-    std::fill_n(board->combineTarget[r].begin(), columns, CellPos::none());
-    std::fill_n(board->regionSize[r].begin(), columns, 0);
+    int32_t* special = board->specialToCreate[r].data();
+    CellPos* target = board->combineTarget[r].data();
+    int32_t* region = board->regionSize[r].data();
+    for (int32_t c = 0; c < columns; ++c) {
+      hits[c].of_reset();
+      special[c] = 0;
+      target[c] = CellPos::none();
+      region[c] = 0;
+    }
   }
 }
 
