@@ -15,7 +15,6 @@ namespace {
 
 using colour_grid::Colours;
 using colour_grid::ConstNestedGrid;
-using colour_grid::FlatGrid;
 using colour_grid::NestedGrid;
 
 // The special class of a cell for the pair table: 0 none, 1 line, 4 bomb,
@@ -107,6 +106,28 @@ bool matches_at(const Grid& colours, int32_t rows, int32_t columns, int32_t row,
 
 bool auto_match() { return g == nullptr || g->pub_auto_match; }
 
+// The board's own colours, read from its cells as they are asked for, with
+// a trial swap of two cells: a single judgement reads a dozen cells, not
+// the whole board.
+struct CellColours {
+  const LevelMap& board;
+  int32_t row1, column1, row2, column2;
+  mutable bool swapped = false;
+  int32_t operator()(int32_t r, int32_t c) const {
+    if (swapped) {
+      if (r == row1 && c == column1) return board.cells[row2][column2]->of_get_color();
+      if (r == row2 && c == column2) return board.cells[row1][column1]->of_get_color();
+    }
+    return board.cells[r][c]->of_get_color();
+  }
+};
+
+template <class Grid>
+void swap_cells(const Grid& colours, int32_t row1, int32_t column1, int32_t row2, int32_t column2) {
+  std::swap(colours(row1, column1), colours(row2, column2));
+}
+void swap_cells(const CellColours& colours, int32_t, int32_t, int32_t, int32_t) { colours.swapped = !colours.swapped; }
+
 template <class Grid>
 ExchangeType action_with(const MatchEngine& engine, const Grid& colours, int32_t row1, int32_t column1, int32_t row2,
                          int32_t column2, bool check) {
@@ -128,10 +149,10 @@ ExchangeType action_with(const MatchEngine& engine, const Grid& colours, int32_t
   if (first->is_colored_special() || second->is_colored_special()) return EXCHANGE_NORMAL;
   if (!auto_match()) return EXCHANGE_NONE;
 
-  std::swap(colours(row1, column1), colours(row2, column2));
+  swap_cells(colours, row1, column1, row2, column2);
   const bool matched = matches_at(colours, engine.rows, engine.columns, row1, column1) ||
                        matches_at(colours, engine.rows, engine.columns, row2, column2);
-  std::swap(colours(row1, column1), colours(row2, column2));
+  swap_cells(colours, row1, column1, row2, column2);
   return matched ? EXCHANGE_NORMAL : EXCHANGE_NONE;
 }
 
@@ -147,8 +168,7 @@ ExchangeType MatchEngine::of_get_action(int32_t row1, int32_t column1, int32_t r
   }
   if (!is_on_board(row1, column1) || !is_on_board(row2, column2) || !are_neighbours(row1, column1, row2, column2))
     return EXCHANGE_NONE;
-  load_grid(false);
-  return action_with(*this, FlatGrid{grid_.data(), columns}, row1, column1, row2, column2, false);
+  return action_with(*this, CellColours{*board, row1, column1, row2, column2}, row1, column1, row2, column2, false);
 }
 
 ExchangeType MatchEngine::of_get_action(int32_t row1, int32_t column1, int32_t row2, int32_t column2,
