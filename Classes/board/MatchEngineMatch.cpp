@@ -246,6 +246,21 @@ int MatchEngine::of_find_matches(bool hold_ready) {
   blastable_ = blastable;
   const uint8_t shapes = by_rows ? mark_rows(waiting) : mark_matches();
 
+  // Without a match and with no cell waiting, only hits given before the
+  // pass count; on a settled board there are none.
+  if (by_rows && !waiting && !(shapes & kAnyMatch)) {
+    bool any_hit = false;
+    for (int32_t r = 0; r < rows && !any_hit; ++r)
+      for (const CellEffect& effect : board->pendingHits[r]) any_hit = any_hit || !effect.hits.empty();
+    if (!any_hit) {
+      for (int32_t r = 0; r < rows; ++r) {
+        std::fill_n(board->specialToCreate[r].begin(), columns, 0);
+        std::fill_n(board->regionSize[r].begin(), columns, 0);
+      }
+      return 0;
+    }
+  }
+
   // grid_ loses the colour of every cell that gets no hit. The runs found
   // before stay valid for the cells still to come, since a cell in a run
   // always gets its hit; only a colour bomb held back could break that, and
@@ -454,6 +469,7 @@ uint8_t MatchEngine::mark_rows(bool per_cell) {
                                      ((squares[r] >> c) & 1u) * kInSquare);
     }
     squares[r] |= across[r] | down[r];
+    if (squares[r]) found |= kAnyMatch;
   }
   return found;
 }
