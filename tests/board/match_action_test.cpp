@@ -240,4 +240,45 @@ TEST_F(SwapJudgement, ActingMovesAndHintAgreeWithEachSwapJudged) {
   }
 }
 
+// The same agreement on boards of the sizes levels use and wider, where a
+// row no longer fits in one step of eight cells, and with up to eight
+// colours.
+TEST_F(SwapJudgement, ActingMovesAgreeWithEachSwapOnEveryBoardSize) {
+  struct Size {
+    int rows, columns, colours;
+  };
+  const Size sizes[] = {{9, 9, 5}, {5, 8, 4}, {7, 13, 6}, {4, 17, 3}, {3, 33, 8}, {2, 64, 2}};
+  const char* tokens[] = {"2-", "1|", "0*", "S", "W", "X", "C", "#", "1L", "0O", "2<", "1^", "0>", "2v", "1n", "Fe"};
+  std::srand(777);
+  for (const Size& size : sizes) {
+    for (int round = 0; round < 40; ++round) {
+      std::vector<std::string> rows;
+      for (int r = 0; r < size.rows; ++r) {
+        std::string line;
+        for (int c = 0; c < size.columns; ++c) {
+          const bool odd = std::rand() % 8 == 0;
+          line += std::string(c ? " " : "") +
+                  (odd ? tokens[std::rand() % 16] : std::to_string(std::rand() % size.colours));
+        }
+        rows.push_back(line);
+      }
+      auto board = makeBoard(rows, 8);
+      MatchEngine& e = *board->matchEngine;
+      auto colours = board->of_get_color_matrix();
+      std::vector<CellPos> expected;
+      for (int r = 0; r < board->rows; ++r)
+        for (int c = 0; c < board->columns; ++c) {
+          if (e.of_get_action(r, c, r, c + 1, colours, true) != EXCHANGE_NONE)
+            expected.insert(expected.end(), {{r, c}, {r, c + 1}});
+          if (e.of_get_action(r, c, r + 1, c, colours, true) != EXCHANGE_NONE)
+            expected.insert(expected.end(), {{r, c}, {r + 1, c}});
+          if (e.of_get_action(r, c, r, c) != EXCHANGE_NONE) expected.insert(expected.end(), {{r, c}, {r, c}});
+        }
+      std::vector<CellPos> acting;
+      e.of_get_acting_moves(acting);
+      ASSERT_EQ(acting, expected) << size.rows << " x " << size.columns << " round " << round;
+    }
+  }
+}
+
 }  // namespace

@@ -266,6 +266,41 @@ TEST_F(MatchPass, PlacementStepAlone) {
   EXPECT_EQ(chosen, CellPos(0, 1));
 }
 
+// On random boards of plain candies, of every width up to the largest, the
+// pass hits exactly the cells the match test finds matching, and counts them.
+TEST_F(MatchPass, HitsExactlyTheMatchingCellsOnEveryBoardSize) {
+  struct Size {
+    int rows, columns, colours;
+  };
+  const Size sizes[] = {{9, 9, 5}, {6, 7, 3}, {8, 16, 4}, {5, 23, 3}, {4, 40, 2}, {3, 64, 3}};
+  std::srand(4711);
+  for (const Size& size : sizes) {
+    for (int round = 0; round < 30; ++round) {
+      Rows rows;
+      for (int r = 0; r < size.rows; ++r) {
+        std::string line;
+        for (int c = 0; c < size.columns; ++c)
+          line += std::string(c ? " " : "") + (std::rand() % 12 == 0 ? "#" : std::to_string(std::rand() % size.colours));
+        rows.push_back(line);
+      }
+      auto board = makeBoard(rows, 8);
+      MatchEngine& e = *board->matchEngine;
+      const auto colours = board->of_get_color_matrix();
+      e.of_reset_all_marks();
+      const int count = e.of_find_matches();
+      int matching = 0;
+      for (int r = 0; r < board->rows; ++r)
+        for (int c = 0; c < board->columns; ++c) {
+          const bool match = e.of_match(colours, r, c);
+          matching += match ? 1 : 0;
+          EXPECT_EQ(!board->pendingHits[r][c].hits.empty(), match)
+              << size.rows << " x " << size.columns << " round " << round << " at " << r << "," << c;
+        }
+      EXPECT_EQ(count, matching) << size.rows << " x " << size.columns << " round " << round;
+    }
+  }
+}
+
 TEST(FloodFill, CountsTheRegionInTheOrderReached) {
   //  row 2:  1 1 0
   //  row 1:  0 1 0
