@@ -1,6 +1,7 @@
 // New cells from a generator section's odds and colour bags.
 #include "board/CellGenerator.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdint>
 #include <cstdlib>
@@ -113,6 +114,62 @@ Cell* finish(Cell* cell) {
   if (cell->tool == 4) cell->bomb_state = 1;
   cell->of_format();
   return cell;
+}
+
+// Whether every trial of a refill cell is off, so that the colours are all
+// it draws. The list is the odds the refill cell's trials below read.
+bool refillTrialsOff(const CellGenerator& g, bool fruit12, bool fruit13) {
+  return g.radio_tool_1 < 1 && g.radio_tool_2 < 1 && g.radio_tool_4 < 1 && g.radio_tool_5 < 1 &&
+         g.radio_tool_6 < 1 && g.radio_tool_7 < 1 && g.radio_tool_8 < 1 && g.radio_tool_9 < 1 &&
+         g.radio_tool_11 < 1 && g.radio_tool_12 < 1 && g.radio_bomb_timer_5 < 1 && g.radio_bomb_timer_7 < 1 &&
+         g.radio_bomb_timer_9 < 1 && g.radio_bomb_timer_12 < 1 && g.radio_bomb_timer_15 < 1 &&
+         g.radio_bomb_timer_20 < 1 && g.radio_bomb_timer_30 < 1 && g.radio_chocolate_1 < 1 &&
+         g.radio_chocolate_2 < 1 && g.radio_move_stone_1 < 1 && g.radio_move_stone_2 < 1 &&
+         g.radio_move_stone_3 < 1 && g.radio_move_stone_4 < 1 && g.radio_move_stone_5 < 1 &&
+         g.radio_hard_move_stone_1 < 1 && g.radio_hard_move_stone_2 < 1 && g.radio_hard_move_stone_3 < 1 &&
+         g.radio_hard_move_stone_4 < 1 && g.radio_hard_move_stone_5 < 1 && g.radio_bottle < 1 &&
+         g.radio_color2 < 1 && g.radio_coin_1 < 1 && g.radio_coin_2 < 1 && (!fruit12 || g.radio_fruit_12 < 1) &&
+         (!fruit13 || g.radio_fruit_13 < 1);
+}
+
+// The colours the normaliser leaves as they are; any other needs its redraw.
+bool isKeptColour(int colour) { return colour >= 0 && colour <= 5; }
+
+// A fresh cell holding a plain colour, as the normaliser leaves it; the
+// normaliser treats every kept colour alike, so the colour is set over it.
+const Cell& plainNewCell() {
+  static const Cell blank = [] {
+    Cell c;
+    c.symbol = 0;
+    c.of_format();
+    return c;
+  }();
+  return blank;
+}
+
+// The refill cell's trials and normaliser over a fresh out, once its
+// colours are drawn.
+void fillRefillCell(const CellGenerator& gen, Cell& out, int colour, int second, bool fruit12, bool fruit13) {
+  out = Cell();
+  Cell* cell = &out;
+  cell->symbol = colour;
+
+  runToolTrials(gen, cell,
+                {{&CellGenerator::radio_tool_1, 1}, {&CellGenerator::radio_tool_2, 2},
+                 {&CellGenerator::radio_tool_4, 4}, {&CellGenerator::radio_tool_5, 5},
+                 {&CellGenerator::radio_tool_6, 6}, {&CellGenerator::radio_tool_7, 7},
+                 {&CellGenerator::radio_tool_8, 8}, {&CellGenerator::radio_tool_9, 9},
+                 {&CellGenerator::radio_tool_11, 11}, {&CellGenerator::radio_tool_12, 12}});
+  runTimerTrials(gen, cell);
+  runChocolateTrials(gen, cell);
+  runMoveStones(gen, cell);
+  runHardMoveStones(gen, cell);
+  runBottleTrial(gen, cell);
+  if (trial(gen.radio_color2)) cell->color2 = second;
+  runCoinTrials(gen, cell);
+  if (fruit12 && trial(gen.radio_fruit_12)) cell->symbol = 12;
+  if (fruit13 && trial(gen.radio_fruit_13)) cell->symbol = 13;
+  finish(cell);
 }
 
 }  // namespace
@@ -239,28 +296,27 @@ void CellGenerator::of_get_weight_colors(int n, int m, int& colour, int& second)
 }
 
 void CellGenerator::of_fill_cell_by_new(Cell& out, int n, int movesLeft, bool fruit12, bool fruit13) const {
-  out = Cell();
-  Cell* cell = &out;
   int colour = 0, second = 0;
   chooseColors(*this, n, movesLeft, colour, second);
-  cell->symbol = colour;
+  if (isKeptColour(colour) && refillTrialsOff(*this, fruit12, fruit13)) {
+    out = plainNewCell();
+    out.symbol = colour;
+    return;
+  }
+  fillRefillCell(*this, out, colour, second, fruit12, fruit13);
+}
 
-  runToolTrials(*this, cell,
-                {{&CellGenerator::radio_tool_1, 1}, {&CellGenerator::radio_tool_2, 2},
-                 {&CellGenerator::radio_tool_4, 4}, {&CellGenerator::radio_tool_5, 5},
-                 {&CellGenerator::radio_tool_6, 6}, {&CellGenerator::radio_tool_7, 7},
-                 {&CellGenerator::radio_tool_8, 8}, {&CellGenerator::radio_tool_9, 9},
-                 {&CellGenerator::radio_tool_11, 11}, {&CellGenerator::radio_tool_12, 12}});
-  runTimerTrials(*this, cell);
-  runChocolateTrials(*this, cell);
-  runMoveStones(*this, cell);
-  runHardMoveStones(*this, cell);
-  runBottleTrial(*this, cell);
-  if (trial(radio_color2)) cell->color2 = second;
-  runCoinTrials(*this, cell);
-  if (fruit12 && trial(radio_fruit_12)) cell->symbol = 12;
-  if (fruit13 && trial(radio_fruit_13)) cell->symbol = 13;
-  finish(cell);
+void CellGenerator::of_fill_content_by_new(Cell& target, int n, int movesLeft, bool fruit12, bool fruit13) const {
+  int colour = 0, second = 0;
+  chooseColors(*this, n, movesLeft, colour, second);
+  if (isKeptColour(colour) && refillTrialsOff(*this, fruit12, fruit13)) {
+    Cell::of_copy_dynamic(&plainNewCell(), &target);
+    target.symbol = colour;
+    return;
+  }
+  Cell fresh;
+  fillRefillCell(*this, fresh, colour, second, fruit12, fruit13);
+  Cell::of_copy_dynamic(&fresh, &target);
 }
 
 Cell* CellGenerator::of_create_cell_by_new(int n, int movesLeft, bool fruit12, bool fruit13) const {

@@ -400,8 +400,7 @@ class RulesPlay {
       Cell* hole = board_.cells[r][c];
       if (!hole->is_space()) continue;
       if (hole->spawner) {
-        generator_.of_fill_cell_by_new(fresh_, board_.colors, 100, false, false);
-        Cell::of_copy_dynamic(&fresh_, hole);
+        generator_.of_fill_content_by_new(*hole, board_.colors, 100, false, false);
         any = true;
         continue;
       }
@@ -447,7 +446,6 @@ class RulesPlay {
   std::vector<int8_t> used_;
   std::vector<int32_t> holes_, later_;
   std::vector<std::vector<int32_t>> blocked_;
-  Cell fresh_;
 };
 
 }  // namespace candytest
