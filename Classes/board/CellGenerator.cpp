@@ -147,10 +147,9 @@ const Cell& plainNewCell() {
   return blank;
 }
 
-// The refill cell's trials and normaliser over a fresh out, once its
+// The refill cell's trials and normaliser over out, a fresh cell, once its
 // colours are drawn.
 void fillRefillCell(const CellGenerator& gen, Cell& out, int colour, int second, bool fruit12, bool fruit13) {
-  out = Cell();
   Cell* cell = &out;
   cell->symbol = colour;
 
@@ -303,6 +302,7 @@ void CellGenerator::of_fill_cell_by_new(Cell& out, int n, int movesLeft, bool fr
     out.symbol = colour;
     return;
   }
+  out = Cell();
   fillRefillCell(*this, out, colour, second, fruit12, fruit13);
 }
 
