@@ -414,3 +414,23 @@ TEST_F(GoalsGenerator, ANewCellWithNoTrialsIsTheOneWithTrialsThatMiss) {
     }
   }
 }
+
+// A new cell that no trial touched is a fresh cell holding its colour, as the
+// normaliser leaves it, whether the generator runs trials or not.
+TEST_F(GoalsGenerator, AnUntouchedNewCellIsAFreshCellOfItsColourNormalised) {
+  for (const char* section : {"", "[radio_tool_1]40[radio_tool_1][radio_coin_2]9[radio_coin_2]"}) {
+    const CellGenerator gen(section, 6);
+    int untouched = 0;
+    for (unsigned seed = 1; seed <= 80; ++seed) {
+      std::srand(seed);
+      std::unique_ptr<Cell> made(gen.of_create_cell_by_new(6, 20, false, false));
+      if (made->tool != 0 || made->coin != 0) continue;
+      ++untouched;
+      Cell expected;
+      expected.symbol = made->symbol;
+      expected.of_format();
+      EXPECT_EQ(everyField(*made), everyField(expected)) << section << " seed " << seed;
+    }
+    EXPECT_GT(untouched, 40) << section;
+  }
+}
