@@ -56,76 +56,13 @@ void Cell::of_copy_all(const Cell* from, Cell* to) {
   to->no_match = no_match;
 }
 
-void Cell::of_copy_dynamic(const Cell* from, Cell* to) {
-  if (from == nullptr || to == nullptr) return;
-  to->symbol = from->symbol;
-  to->stone = from->stone;
-  to->lotus_open = from->lotus_open;
-  to->stone_layers = from->stone_layers;
-  to->last_layer = from->last_layer;
-  to->stone_color = from->stone_color;
-  to->charge_tool = from->charge_tool;
-  to->move_layers = from->move_layers;
-  to->move_kind = from->move_kind;
-  to->bottle_color = from->bottle_color;
-  to->chocolate = from->chocolate;
-  to->tool = from->tool;
-  to->bomb_state = from->bomb_state;
-  to->wheel_mode = from->wheel_mode;
-  to->wheel_dir = from->wheel_dir;
-  to->timer = from->timer;
-  to->timer_fresh = from->timer_fresh;
-  to->color2 = from->color2;
-  to->lock = from->lock;
-  to->oil = from->oil;
-  to->coin = from->coin;
-  to->wind = from->wind;
-  to->moveoil = from->moveoil;
-  to->havechocolate = from->havechocolate;
-  to->havetool = from->havetool;
-  if (from != to) to->haveobstacle = from->haveobstacle;
-  to->collect_type = from->collect_type;
-  to->bigstone_type = from->bigstone_type;
-  to->bigstone_hits = from->bigstone_hits;
-  to->bigstone_rows = from->bigstone_rows;
-  to->bigstone_cols = from->bigstone_cols;
-  to->bigstone_row = from->bigstone_row;
-  to->bigstone_col = from->bigstone_col;
-  to->bigstone_anchor = from->bigstone_anchor;
-  to->clearable = from->clearable;
-  to->hit_again = from->hit_again;
-  to->ready = from->ready;
-  to->combined = from->combined;
-}
-
 bool Cell::do_exchange(Cell* a, Cell* b) {
   if (a == nullptr || b == nullptr) return false;
+  // Only the content travels, so only the content is held.
   Cell temp;
-  of_copy_all(a, &temp);
+  of_copy_dynamic(a, &temp);
   of_copy_dynamic(b, a);
   of_copy_dynamic(&temp, b);
-  return true;
-}
-
-bool Cell::do_reset_content() {
-  symbol = SYMBOL_EMPTY;
-  // -1 rather than 0: every test of a special asks for tool 1 or more.
-  tool = -1;
-  lock = 0;
-  oil = 0;
-  moveoil = 0;
-  havechocolate = 0;
-  havetool = 0;
-  bomb_state = BOMB_STATE_NONE;
-  timer = 0;
-  wind = 0;
-  stone = 0;
-  stone_layers = 0;
-  move_layers = 0;
-  move_kind = 0;
-  collect_type = 0;
-  timer_fresh = false;
-  if (haveobstacle != "0") haveobstacle = "0";
   return true;
 }
 
@@ -196,7 +133,7 @@ void Cell::of_format() {
 
   // 4.
   if (haveobstacle.size() != 1 || haveobstacle[0] != '0') {
-    if (haveobstacle.empty() || kObstacleLetters.find(haveobstacle) == std::string_view::npos) haveobstacle = "0";
+    if (haveobstacle.empty() || kObstacleLetters.find(haveobstacle) == std::string_view::npos) haveobstacle.assign(1, '0');
   }
 
   // 5.

@@ -1,6 +1,7 @@
 // New cells from a generator section's odds and colour bags.
 #include "board/CellGenerator.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdint>
 #include <cstdlib>
@@ -52,13 +53,16 @@ const TimerTrial kTimerTrials[] = {
     {&CellGenerator::radio_bomb_timer_30, 30},
 };
 
-void runToolTrials(const CellGenerator& gen, Cell* cell, std::initializer_list<ToolTrial> trials) {
+// The trials write into a Cell or into the few fields of a RefillDraw.
+template <class Out>
+void runToolTrials(const CellGenerator& gen, Out* cell, std::initializer_list<ToolTrial> trials) {
   for (const ToolTrial& t : trials) {
     if (trial(gen.*t.odds)) cell->tool = t.tool;
   }
 }
 
-void runTimerTrials(const CellGenerator& gen, Cell* cell) {
+template <class Out>
+void runTimerTrials(const CellGenerator& gen, Out* cell) {
   for (const TimerTrial& t : kTimerTrials) {
     if (trial(gen.*t.odds)) {
       cell->tool = 10;
@@ -67,12 +71,28 @@ void runTimerTrials(const CellGenerator& gen, Cell* cell) {
   }
 }
 
-void runChocolateTrials(const CellGenerator& gen, Cell* cell) {
+// One special trial, written out where a refill cell runs its trials.
+template <class Out>
+void toolTrial(int32_t odds, int tool, Out* cell) {
+  if (trial(odds)) cell->tool = tool;
+}
+
+template <class Out>
+void timerTrial(int32_t odds, int timer, Out* cell) {
+  if (trial(odds)) {
+    cell->tool = 10;
+    cell->timer = timer;
+  }
+}
+
+template <class Out>
+void runChocolateTrials(const CellGenerator& gen, Out* cell) {
   if (trial(gen.radio_chocolate_1)) { cell->symbol = 10; cell->chocolate = 1; }
   if (trial(gen.radio_chocolate_2)) { cell->symbol = 10; cell->chocolate = 2; }
 }
 
-void runMoveStoneTrials(Cell* cell, int kind, std::initializer_list<int32_t> odds) {
+template <class Out>
+void runMoveStoneTrials(Out* cell, int kind, std::initializer_list<int32_t> odds) {
   int layers = 1;
   for (int32_t n : odds) {
     if (trial(n)) {
@@ -84,19 +104,22 @@ void runMoveStoneTrials(Cell* cell, int kind, std::initializer_list<int32_t> odd
   }
 }
 
-void runMoveStones(const CellGenerator& gen, Cell* cell) {
+template <class Out>
+void runMoveStones(const CellGenerator& gen, Out* cell) {
   runMoveStoneTrials(cell, 0,
                      {gen.radio_move_stone_1, gen.radio_move_stone_2, gen.radio_move_stone_3,
                       gen.radio_move_stone_4, gen.radio_move_stone_5});
 }
 
-void runHardMoveStones(const CellGenerator& gen, Cell* cell) {
+template <class Out>
+void runHardMoveStones(const CellGenerator& gen, Out* cell) {
   runMoveStoneTrials(cell, 3,
                      {gen.radio_hard_move_stone_1, gen.radio_hard_move_stone_2, gen.radio_hard_move_stone_3,
                       gen.radio_hard_move_stone_4, gen.radio_hard_move_stone_5});
 }
 
-void runBottleTrial(const CellGenerator& gen, Cell* cell) {
+template <class Out>
+void runBottleTrial(const CellGenerator& gen, Out* cell) {
   if (trial(gen.radio_bottle)) {
     cell->symbol = 11;
     cell->move_kind = 4;
@@ -104,7 +127,8 @@ void runBottleTrial(const CellGenerator& gen, Cell* cell) {
   }
 }
 
-void runCoinTrials(const CellGenerator& gen, Cell* cell) {
+template <class Out>
+void runCoinTrials(const CellGenerator& gen, Out* cell) {
   if (trial(gen.radio_coin_1)) cell->coin = 1;
   if (trial(gen.radio_coin_2)) cell->coin = 2;
 }
@@ -113,6 +137,104 @@ Cell* finish(Cell* cell) {
   if (cell->tool == 4) cell->bomb_state = 1;
   cell->of_format();
   return cell;
+}
+
+// Whether every trial of a refill cell is off, so that the colours are all
+// it draws. The list is the odds the refill cell's trials below read.
+bool refillTrialsOff(const CellGenerator& g, bool fruit12, bool fruit13) {
+  return g.radio_tool_1 < 1 && g.radio_tool_2 < 1 && g.radio_tool_4 < 1 && g.radio_tool_5 < 1 &&
+         g.radio_tool_6 < 1 && g.radio_tool_7 < 1 && g.radio_tool_8 < 1 && g.radio_tool_9 < 1 &&
+         g.radio_tool_11 < 1 && g.radio_tool_12 < 1 && g.radio_bomb_timer_5 < 1 && g.radio_bomb_timer_7 < 1 &&
+         g.radio_bomb_timer_9 < 1 && g.radio_bomb_timer_12 < 1 && g.radio_bomb_timer_15 < 1 &&
+         g.radio_bomb_timer_20 < 1 && g.radio_bomb_timer_30 < 1 && g.radio_chocolate_1 < 1 &&
+         g.radio_chocolate_2 < 1 && g.radio_move_stone_1 < 1 && g.radio_move_stone_2 < 1 &&
+         g.radio_move_stone_3 < 1 && g.radio_move_stone_4 < 1 && g.radio_move_stone_5 < 1 &&
+         g.radio_hard_move_stone_1 < 1 && g.radio_hard_move_stone_2 < 1 && g.radio_hard_move_stone_3 < 1 &&
+         g.radio_hard_move_stone_4 < 1 && g.radio_hard_move_stone_5 < 1 && g.radio_bottle < 1 &&
+         g.radio_color2 < 1 && g.radio_coin_1 < 1 && g.radio_coin_2 < 1 && (!fruit12 || g.radio_fruit_12 < 1) &&
+         (!fruit13 || g.radio_fruit_13 < 1);
+}
+
+// The colours the normaliser leaves as they are; any other needs its redraw.
+bool isKeptColour(int colour) { return colour >= 0 && colour <= 5; }
+
+// A fresh cell holding a plain colour, as the normaliser leaves it; the
+// normaliser treats every kept colour alike, so the colour is set over it.
+const Cell& plainNewCell() {
+  static const Cell blank = [] {
+    Cell c;
+    c.symbol = 0;
+    c.of_format();
+    return c;
+  }();
+  return blank;
+}
+
+// What a refill cell's trials may set, each field at a fresh cell's value
+// until a trial sets it.
+struct RefillDraw {
+  int32_t symbol = SYMBOL_EMPTY;
+  int32_t tool = TOOL_NONE;
+  int32_t timer = 0;
+  int32_t chocolate = 0;
+  int32_t move_kind = 0;
+  int32_t move_layers = 0;
+  int32_t color2 = -1;
+  int32_t coin = 0;
+
+  // No trial passed and the colour stays: the plain new cell.
+  bool is_plain() const {
+    return isKeptColour(symbol) && tool == TOOL_NONE && timer == 0 && chocolate == 0 && move_kind == 0 &&
+           move_layers == 0 && color2 == -1 && coin == 0;
+  }
+  // The fresh cell out with the trials' results, normalised.
+  void write(Cell& out) const {
+    out.symbol = symbol;
+    out.tool = tool;
+    out.timer = timer;
+    out.chocolate = chocolate;
+    out.move_kind = move_kind;
+    out.move_layers = move_layers;
+    out.color2 = color2;
+    out.coin = coin;
+    finish(&out);
+  }
+};
+
+// The refill cell's trials, once its colours are drawn.
+RefillDraw drawRefillTrials(const CellGenerator& gen, int colour, int second, bool fruit12, bool fruit13) {
+  RefillDraw cell_;
+  RefillDraw* cell = &cell_;
+  cell->symbol = colour;
+
+  // Every refill cell runs these, so they are written out rather than looped
+  // over member pointers.
+  toolTrial(gen.radio_tool_1, 1, cell);
+  toolTrial(gen.radio_tool_2, 2, cell);
+  toolTrial(gen.radio_tool_4, 4, cell);
+  toolTrial(gen.radio_tool_5, 5, cell);
+  toolTrial(gen.radio_tool_6, 6, cell);
+  toolTrial(gen.radio_tool_7, 7, cell);
+  toolTrial(gen.radio_tool_8, 8, cell);
+  toolTrial(gen.radio_tool_9, 9, cell);
+  toolTrial(gen.radio_tool_11, 11, cell);
+  toolTrial(gen.radio_tool_12, 12, cell);
+  timerTrial(gen.radio_bomb_timer_5, 5, cell);
+  timerTrial(gen.radio_bomb_timer_7, 7, cell);
+  timerTrial(gen.radio_bomb_timer_9, 9, cell);
+  timerTrial(gen.radio_bomb_timer_12, 12, cell);
+  timerTrial(gen.radio_bomb_timer_15, 15, cell);
+  timerTrial(gen.radio_bomb_timer_20, 20, cell);
+  timerTrial(gen.radio_bomb_timer_30, 30, cell);
+  runChocolateTrials(gen, cell);
+  runMoveStones(gen, cell);
+  runHardMoveStones(gen, cell);
+  runBottleTrial(gen, cell);
+  if (trial(gen.radio_color2)) cell->color2 = second;
+  runCoinTrials(gen, cell);
+  if (fruit12 && trial(gen.radio_fruit_12)) cell->symbol = 12;
+  if (fruit13 && trial(gen.radio_fruit_13)) cell->symbol = 13;
+  return cell_;
 }
 
 }  // namespace
@@ -239,28 +361,32 @@ void CellGenerator::of_get_weight_colors(int n, int m, int& colour, int& second)
 }
 
 void CellGenerator::of_fill_cell_by_new(Cell& out, int n, int movesLeft, bool fruit12, bool fruit13) const {
-  out = Cell();
-  Cell* cell = &out;
   int colour = 0, second = 0;
   chooseColors(*this, n, movesLeft, colour, second);
-  cell->symbol = colour;
+  const bool off = isKeptColour(colour) && refillTrialsOff(*this, fruit12, fruit13);
+  const RefillDraw draw = off ? RefillDraw{colour} : drawRefillTrials(*this, colour, second, fruit12, fruit13);
+  if (off || draw.is_plain()) {
+    out = plainNewCell();
+    out.symbol = draw.symbol;
+    return;
+  }
+  out = Cell();
+  draw.write(out);
+}
 
-  runToolTrials(*this, cell,
-                {{&CellGenerator::radio_tool_1, 1}, {&CellGenerator::radio_tool_2, 2},
-                 {&CellGenerator::radio_tool_4, 4}, {&CellGenerator::radio_tool_5, 5},
-                 {&CellGenerator::radio_tool_6, 6}, {&CellGenerator::radio_tool_7, 7},
-                 {&CellGenerator::radio_tool_8, 8}, {&CellGenerator::radio_tool_9, 9},
-                 {&CellGenerator::radio_tool_11, 11}, {&CellGenerator::radio_tool_12, 12}});
-  runTimerTrials(*this, cell);
-  runChocolateTrials(*this, cell);
-  runMoveStones(*this, cell);
-  runHardMoveStones(*this, cell);
-  runBottleTrial(*this, cell);
-  if (trial(radio_color2)) cell->color2 = second;
-  runCoinTrials(*this, cell);
-  if (fruit12 && trial(radio_fruit_12)) cell->symbol = 12;
-  if (fruit13 && trial(radio_fruit_13)) cell->symbol = 13;
-  finish(cell);
+void CellGenerator::of_fill_content_by_new(Cell& target, int n, int movesLeft, bool fruit12, bool fruit13) const {
+  int colour = 0, second = 0;
+  chooseColors(*this, n, movesLeft, colour, second);
+  const bool off = isKeptColour(colour) && refillTrialsOff(*this, fruit12, fruit13);
+  const RefillDraw draw = off ? RefillDraw{colour} : drawRefillTrials(*this, colour, second, fruit12, fruit13);
+  if (off || draw.is_plain()) {
+    Cell::of_copy_dynamic(&plainNewCell(), &target);
+    target.symbol = draw.symbol;
+    return;
+  }
+  Cell fresh;
+  draw.write(fresh);
+  Cell::of_copy_dynamic(&fresh, &target);
 }
 
 Cell* CellGenerator::of_create_cell_by_new(int n, int movesLeft, bool fruit12, bool fruit13) const {

@@ -36,6 +36,10 @@ class CellGenerator {
   Cell* of_create_cell_by_new(int colorCount, int movesLeft, bool fruit12, bool fruit13) const;
   // The same new cell written over out, which starts afresh.
   void of_fill_cell_by_new(Cell& out, int colorCount, int movesLeft, bool fruit12, bool fruit13) const;
+  // The same new cell's content written straight into target, as
+  // of_fill_cell_by_new into a spare cell then Cell::of_copy_dynamic would
+  // leave it; target keeps its square.
+  void of_fill_content_by_new(Cell& target, int colorCount, int movesLeft, bool fruit12, bool fruit13) const;
   Cell* of_create_cell_by_tool_11(int colorCount) const;
   Cell* of_create_cell_by_tool_12(int colorCount) const;
 

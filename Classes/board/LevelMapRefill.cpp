@@ -1,6 +1,8 @@
 // Board queries about movement and colour: road paths, a random colour that
 // completes no match, the colour matrix, spawner move counts, the source that
 // refills a cell and the top of a column.
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
 
 #include "board/LevelMap.h"
@@ -24,9 +26,17 @@ int32_t LevelMap::of_get_rand_symbol(int32_t row, int32_t column) const {
   const int32_t DL = at(row - 1, column - 1), DR = at(row - 1, column + 1);
   const int32_t UL = at(row + 1, column - 1), UR = at(row + 1, column + 1);
 
-  std::vector<bool> struck(colors, false);
+  // A loaded board has 3 to 6 colours: they fit one word of flags, which
+  // spares two allocations a cell while a board is built.
+  const bool few = colors <= 64;
+  uint64_t struck_few = 0;
+  std::vector<bool> struck_many(few ? 0 : static_cast<size_t>(colors), false);
   auto strike = [&](int32_t v) {
-    if (v >= 0 && v < colors) struck[v] = true;
+    if (v < 0 || v >= colors) return;
+    if (few)
+      struck_few |= uint64_t{1} << v;
+    else
+      struck_many[static_cast<size_t>(v)] = true;
   };
   //  . U2 .      a colour is struck when this cell would finish a line of
   //  L2 L1 * R1 R2   three through it, or a 2x2 box with a neighbouring pair
@@ -41,9 +51,18 @@ int32_t LevelMap::of_get_rand_symbol(int32_t row, int32_t column) const {
   if (R1 >= 0 && R1 == UR && R1 == U1) strike(R1);
 
   int32_t fallback = std::rand() % colors;
+  if (few) {
+    // The colours left, in increasing order; the draw picks one by its place.
+    const uint64_t all = colors == 64 ? ~uint64_t{0} : (uint64_t{1} << colors) - 1;
+    uint64_t left = all & ~struck_few;
+    if (left == 0) return fallback;
+    int32_t place = static_cast<int32_t>(static_cast<size_t>(std::rand()) % static_cast<size_t>(std::popcount(left)));
+    for (; place > 0; --place) left &= left - 1;
+    return std::countr_zero(left);
+  }
   std::vector<int32_t> left;
   for (int32_t v = 0; v < colors; ++v)
-    if (!struck[v]) left.push_back(v);
+    if (!struck_many[static_cast<size_t>(v)]) left.push_back(v);
   if (left.empty()) return fallback;
   return left[std::rand() % left.size()];
 }
@@ -58,7 +77,8 @@ std::vector<std::vector<int32_t>> LevelMap::of_get_color_matrix() const {
 void LevelMap::of_step_spawner_sequences() {
   for (auto& row : cells)
     for (Cell* cell : row)
-      if (cell->map == 1 && cell->spawner && cell->spawn_by_moves) cell->spawn_moves += 1;
+      // Few cells count moves, so that is asked first.
+      if (cell->spawn_by_moves && cell->spawner && cell->map == 1) cell->spawn_moves += 1;
 }
 
 CellPos LevelMap::of_get_from_point(int32_t row, int32_t column, const std::vector<std::vector<int32_t>>& blocked,

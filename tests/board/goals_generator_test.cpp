@@ -293,3 +293,144 @@ TEST_F(GoalsGenerator, LuckCandiesCarryOnlySpecialsAndCoins) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every field of a cell, square and content, in one list.
+std::vector<int64_t> everyField(const Cell& x) {
+  std::vector<int64_t> v = {
+      x.map, x.jelly, x.footcloth, x.bear, x.bear_rows, x.bear_cols, x.bear_row, x.bear_col, x.spawner,
+      x.spawn_kind, x.spawn_kind2, x.spawn_odds, x.spawn_odds2, x.spawn_burst, x.spawn_by_moves, x.spawn_moves,
+      x.spawn_burst_index, x.bar_up, x.bar_left, x.bar_right, x.bar_down, x.exit, x.road, x.portal_exit,
+      x.portal_entrance, x.symbol, x.stone, x.lotus_open, x.stone_layers, x.last_layer, x.stone_color,
+      x.charge_tool, x.move_layers, x.move_kind, x.bottle_color, x.chocolate, x.tool, x.bomb_state, x.wheel_mode,
+      x.wheel_dir, x.timer, x.timer_fresh, x.color2, x.lock, x.oil, x.coin, x.wind, x.moveoil, x.havechocolate,
+      x.havetool, x.collect_type, x.last_color, x.covered, x.covering_color, x.covering_need, x.covering_rows,
+      x.covering_cols, x.covering_row, x.covering_col, x.covering_anchor, x.bigstone_type, x.bigstone_hits,
+      x.bigstone_rows, x.bigstone_cols, x.bigstone_row, x.bigstone_col, x.bigstone_anchor, x.clearable,
+      x.hit_again, x.ready, x.combined, x.no_match};
+  for (const CellPos& p : x.list_from) v.insert(v.end(), {p.row, p.column});
+  v.push_back(-100);
+  for (const CellPos& p : x.list_to) v.insert(v.end(), {p.row, p.column});
+  for (char ch : x.haveobstacle) v.push_back(ch);
+  return v;
+}
+
+// A square with a spawner, walls, a portal and a jelly, holding a special
+// with a delayed obstacle, that a refill overwrites.
+Cell usedSquare() {
+  Cell c;
+  c.spawner = true;
+  c.spawn_kind = 2;
+  c.bar_left = true;
+  c.list_from = {CellPos(3, 1)};
+  c.jelly = 2;
+  c.covering_need = 4;
+  c.symbol = 3;
+  c.tool = 5;
+  c.lock = 1;
+  c.color2 = 0;
+  c.haveobstacle = "AB";
+  c.clearable = false;
+  c.combined = true;
+  c.no_match = true;
+  return c;
+}
+
+}  // namespace
+
+// Whether the content is written straight into the square or made in a spare
+// cell and copied over, the square ends the same and the same draws are made,
+// whichever trials the generator runs.
+TEST_F(GoalsGenerator, ContentWrittenInPlaceIsTheNewCellCopiedOver) {
+  struct Case {
+    std::string section;
+    int colours;
+    bool fruits;
+    bool oneTrial = false;  // one trial on at 1 in 1: it draws once more than a plain generator
+  };
+  std::vector<Case> cases = {{"", 5, false}, {"", 6, true},  {"", 0, false}, {"", 1, false},
+                             {"", 2, false}, {"", 8, false}, {"[color_weight]1:2:3:4:5:6[color_weight]", 6, false},
+                             {"[radio_coin_1]3[radio_coin_1][radio_color2]2[radio_color2]", 5, false}};
+  for (const char* key :
+       {"radio_tool_1", "radio_tool_2", "radio_tool_4", "radio_tool_5", "radio_tool_6", "radio_tool_7",
+        "radio_tool_8", "radio_tool_9", "radio_tool_11", "radio_tool_12", "radio_bomb_timer_5", "radio_bomb_timer_7",
+        "radio_bomb_timer_9", "radio_bomb_timer_12", "radio_bomb_timer_15", "radio_bomb_timer_20",
+        "radio_bomb_timer_30", "radio_chocolate_1", "radio_chocolate_2", "radio_move_stone_1", "radio_move_stone_2",
+        "radio_move_stone_3", "radio_move_stone_4", "radio_move_stone_5", "radio_hard_move_stone_1",
+        "radio_hard_move_stone_2", "radio_hard_move_stone_3", "radio_hard_move_stone_4", "radio_hard_move_stone_5",
+        "radio_bottle", "radio_color2", "radio_coin_1", "radio_coin_2", "radio_fruit_12", "radio_fruit_13"}) {
+    const std::string tag = std::string("[") + key + "]";
+    cases.push_back({tag + "1" + tag, 6, true, true});
+  }
+  cases.push_back({"[radio_fruit_12]1[radio_fruit_12][radio_fruit_13]1[radio_fruit_13]", 6, false});
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.section + " / " + std::to_string(c.colours));
+    const CellGenerator gen(c.section, c.colours);
+    const CellGenerator plain("", c.colours);
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+      if (c.oneTrial) {
+        std::srand(seed);
+        Cell none;
+        plain.of_fill_cell_by_new(none, c.colours, 20, c.fruits, c.fruits);
+        const int plainNext = std::rand();
+        std::srand(seed);
+        gen.of_fill_cell_by_new(none, c.colours, 20, c.fruits, c.fruits);
+        EXPECT_NE(std::rand(), plainNext);
+      }
+      std::srand(seed);
+      Cell spare;
+      gen.of_fill_cell_by_new(spare, c.colours, 20, c.fruits, c.fruits);
+      Cell copied = usedSquare();
+      Cell::of_copy_dynamic(&spare, &copied);
+      const int next = std::rand();
+
+      std::srand(seed);
+      Cell written = usedSquare();
+      gen.of_fill_content_by_new(written, c.colours, 20, c.fruits, c.fruits);
+      EXPECT_EQ(everyField(written), everyField(copied));
+      EXPECT_EQ(std::rand(), next);
+    }
+  }
+}
+
+// A generator whose trials are all off makes the same cell as one whose only
+// trial draws and misses: the shortcut past the trials changes nothing.
+TEST_F(GoalsGenerator, ANewCellWithNoTrialsIsTheOneWithTrialsThatMiss) {
+  const CellGenerator plain("", 6);
+  // Passes only when the draw is 0, which these seeds never give.
+  const CellGenerator missing("[radio_coin_2]2147483647[radio_coin_2]", 6);
+  // Colours past the play set are redrawn after the trials, so they are left
+  // out here.
+  for (int colours : {0, 1, 2, 5, 6}) {
+    for (unsigned seed = 1; seed <= 60; ++seed) {
+      std::srand(seed);
+      std::unique_ptr<Cell> fast(plain.of_create_cell_by_new(colours, 20, true, true));
+      std::srand(seed);
+      std::unique_ptr<Cell> full(missing.of_create_cell_by_new(colours, 20, true, true));
+      ASSERT_EQ(full->coin, 0);
+      EXPECT_EQ(everyField(*fast), everyField(*full)) << "colours " << colours << " seed " << seed;
+    }
+  }
+}
+
+// A new cell that no trial touched is a fresh cell holding its colour, as the
+// normaliser leaves it, whether the generator runs trials or not.
+TEST_F(GoalsGenerator, AnUntouchedNewCellIsAFreshCellOfItsColourNormalised) {
+  for (const char* section : {"", "[radio_tool_1]40[radio_tool_1][radio_coin_2]9[radio_coin_2]"}) {
+    const CellGenerator gen(section, 6);
+    int untouched = 0;
+    for (unsigned seed = 1; seed <= 80; ++seed) {
+      std::srand(seed);
+      std::unique_ptr<Cell> made(gen.of_create_cell_by_new(6, 20, false, false));
+      if (made->tool != 0 || made->coin != 0) continue;
+      ++untouched;
+      Cell expected;
+      expected.symbol = made->symbol;
+      expected.of_format();
+      EXPECT_EQ(everyField(*made), everyField(expected)) << section << " seed " << seed;
+    }
+    EXPECT_GT(untouched, 40) << section;
+  }
+}

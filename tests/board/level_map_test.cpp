@@ -3,9 +3,11 @@
 // queries.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 #include "board/LevelMap.h"
 #include "engine/FileUtils.h"
@@ -208,6 +210,37 @@ TEST_F(LevelRefillTest, RandomColourStrikes) {
     EXPECT_NE(box->of_get_rand_symbol(0, 1), 1);  // would close the 2x2 box above-left
   }
   EXPECT_TRUE(seen[0] && seen[1] && seen[2]);
+}
+
+// The colour is drawn in two steps: a draw over every colour, kept only when
+// every colour is struck, then a draw over the colours left, in increasing
+// order. The same seed gives the same colour.
+TEST_F(LevelRefillTest, RandomColourDrawsAmongTheColoursLeftInOrder) {
+  struct Case {
+    int colors;
+    std::initializer_list<std::string> rows;
+    int row, column;
+    std::vector<int> left;  // the colours not struck at (row, column)
+  };
+  const Case cases[] = {
+      {3, {"-1,-1,-1,-1,-1", "-1,-1,-1,-1,-1", "-1,-1,-1,-1,-1", "-1,-1,-1,-1,-1"}, 0, 2, {0, 1, 2}},
+      {6, {"-1,-1,-1,-1,-1", "-1,-1,4,-1,-1", "-1,-1,4,-1,-1", "0,0,-1,5,5"}, 0, 2, {1, 2, 3}},
+      {5, {"-1,-1,-1,-1,-1", "-1,-1,-1,-1,-1", "-1,3,3,-1,-1", "-1,3,-1,-1,-1"}, 0, 2, {0, 1, 2, 4}},
+      {3, {"*,*,*,*,*", "*,*,2,*,*", "*,*,2,*,*", "0,0,-1,1,1"}, 0, 2, {}},
+  };
+  for (const Case& c : cases) {
+    auto b = symbols(4, 5, c.colors, c.rows);
+    for (unsigned seed = 1; seed <= 30; ++seed) {
+      std::srand(seed);
+      const int any = std::rand() % c.colors;
+      const int expected =
+          c.left.empty() ? any : c.left[static_cast<size_t>(std::rand()) % c.left.size()];
+      const int next = std::rand();
+      std::srand(seed);
+      EXPECT_EQ(b->of_get_rand_symbol(c.row, c.column), expected) << "seed " << seed;
+      EXPECT_EQ(std::rand(), next);
+    }
+  }
 }
 
 TEST_F(LevelRefillTest, ColourMatrixAndSpawnerSteps) {

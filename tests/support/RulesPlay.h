@@ -35,7 +35,20 @@ class RulesPlay {
     board_.levelTarget = &goals_;
     board_.helpOn = false;
     board_.helpingBooster.clear();
+    // The rules never change a square, so what the fall needs to know of the
+    // squares is taken once.
+    openColumns_ = generator_.radio_chocolate_1 < 1 && generator_.radio_chocolate_2 < 1;
+    for (int r = 0; r < board_.rows; ++r)
+      for (const Cell* x : board_.cells[static_cast<size_t>(r)]) {
+        portals_ = portals_ || !x->list_from.empty();
+        const bool square_open = x->map == 1 && !x->bar_up && !x->bar_down && x->list_from.empty();
+        openColumns_ = openColumns_ && square_open && x->spawner == (r == board_.rows - 1);
+      }
   }
+
+  // Whether the fall may take the one pass per column over open columns;
+  // off, every fall goes round by round. For the tests that compare the two.
+  void setColumnFall(bool on) { columnFall_ = on; }
 
   // A plain rows x columns board of the given colours, spawners on top.
   static std::string plainLevel(int rows, int columns, int colors) {
@@ -373,17 +386,159 @@ class RulesPlay {
   // Rounds of straight then diagonal falls from the board's own sources,
   // empty generators refilled from the level's odds, until nothing moves.
   void fall() {
+    if (columnFall_ && openColumns_ && fallByColumn()) return;
     if (blocked_.size() != static_cast<size_t>(board_.rows))
       blocked_.assign(static_cast<size_t>(board_.rows), std::vector<int32_t>(static_cast<size_t>(board_.columns), 0));
     holes_.clear();
-    for (int r = 0; r < board_.rows; ++r)
+    for (int r = 0; r < board_.rows; ++r) {
+      Cell* const* row = board_.cells[static_cast<size_t>(r)].data();
       for (int c = 0; c < board_.columns; ++c)
-        if (board_.cells[r][c]->is_space()) holes_.push_back(r * board_.columns + c);
+        if (row[c]->symbol < 0 && row[c]->is_space()) holes_.push_back(r * board_.columns + c);
+    }
+    // Portals tie columns together; without them a straight round is worked
+    // out column by column.
+    const bool byColumn = columnFall_ && !portals_;
     for (int round = 0; round < 10000; ++round) {
-      const bool straight = fallRound(false);
+      const bool straight = byColumn ? straightRoundByColumn() : fallRound(false);
       const bool diagonal = fallRound(true);
       if (!straight && !diagonal) break;
     }
+  }
+
+  // The whole fall in one pass per column, on a board of open columns
+  // (every square playable, no walls above or below, no portals, a generator
+  // on each column's top square and nowhere else, and a refill that never
+  // makes chocolate), when no column with an empty square holds anything
+  // that stops a fall; false, with nothing changed, otherwise.
+  //
+  // The rounds would do this: each straight round packs every column's
+  // contents down and refills its top square, and each diagonal round
+  // finds no source, since nothing stops a fall. A column with h empty
+  // squares thus draws one new cell in each of the rounds 1 to h, the
+  // columns of a round in board order, and the cell drawn in round k ends
+  // k - 1 squares above the packed contents:
+  //
+  //   . <- top      2                  new cells of rounds 1 and 2: the
+  //   B             1                  round-1 cell moves down once in
+  //   .        ->   B                  round 2, the new round-2 cell
+  //   A             A                  stays on top
+  //
+  // so the contents are packed once, and every new cell is drawn in the
+  // rounds' order straight into the square it ends in. A content copied
+  // down a column ends as it would after each copy of the rounds, and every
+  // square a content leaves is filled again, so the squares end the same.
+  bool fallByColumn() {
+    const int rows = board_.rows, columns = board_.columns;
+    columnCount_.assign(static_cast<size_t>(columns), 0);
+    int32_t* empty = columnCount_.data();
+    for (int r = 0; r < rows; ++r) {
+      Cell* const* row = board_.cells[static_cast<size_t>(r)].data();
+      for (int c = 0; c < columns; ++c) empty[c] += row[c]->symbol < 0;
+    }
+    int most = 0;
+    for (int c = 0; c < columns; ++c) {
+      if (empty[c] == 0) continue;
+      for (int r = 0; r < rows; ++r)
+        if (board_.cells[static_cast<size_t>(r)][static_cast<size_t>(c)]->is_fall_blocked()) return false;
+      most = std::max(most, empty[c]);
+    }
+    for (int c = 0; c < columns; ++c) {
+      if (empty[c] == 0) continue;
+      int packed = 0;
+      for (int r = 0; r < rows; ++r) {
+        Cell* x = board_.cells[static_cast<size_t>(r)][static_cast<size_t>(c)];
+        if (x->symbol < 0) continue;
+        if (packed != r) Cell::of_copy_dynamic(x, board_.cells[static_cast<size_t>(packed)][static_cast<size_t>(c)]);
+        ++packed;
+      }
+    }
+    for (int k = 0; k < most; ++k)
+      for (int c = 0; c < columns; ++c) {
+        if (empty[c] <= k) continue;
+        Cell* fresh = board_.cells[static_cast<size_t>(rows - empty[c] + k)][static_cast<size_t>(c)];
+        generator_.of_fill_content_by_new(*fresh, board_.colors, 100, false, false);
+      }
+    return true;
+  }
+
+  // The straight round of fallRound(false) on a board without portals, with
+  // the same moves, the same refills and the same draws in the same order.
+  // Without portals every source lies straight above its hole, so a column's
+  // holes take their sources bottom-up, each from higher up than the last:
+  //
+  //   row 4  B        .        .     the hole at row 1 takes A, the one at
+  //   row 3  .   ->   .   ->   .     row 2 takes B; the emptied rows 3 and 4
+  //   row 2  .        .        B     have nothing above them and wait for
+  //   row 1  .        A        A     the next round
+  //   row 0  A ...
+  //
+  // so one upward scan serves the whole column. A refill changes nothing the
+  // rest of its column looks at in the round (only holes above it are still
+  // to come, and they look upwards), so the refills are drawn after the
+  // scans, in board order, which is the order the sweep would have drawn them.
+  bool straightRoundByColumn() {
+    const int rows = board_.rows, columns = board_.columns;
+    columnHoles_.resize(static_cast<size_t>(rows * columns));
+    columnCount_.assign(static_cast<size_t>(columns), 0);
+    for (const int at : holes_) {
+      const int c = at % columns;
+      columnHoles_[static_cast<size_t>(c * rows + columnCount_[static_cast<size_t>(c)]++)] = at / columns;
+    }
+    later_.clear();
+    refills_.clear();
+    bool any = false;
+    for (int c = 0; c < columns; ++c) {
+      const int count = columnCount_[static_cast<size_t>(c)];
+      if (count == 0) continue;
+      const int* waiting = &columnHoles_[static_cast<size_t>(c * rows)];
+      emptied_.clear();
+      size_t nextEmptied = 0;
+      // Rows from the last hole's up to stop hold nothing that moves or stops a fall.
+      int stop = 0;
+      for (int k = 0; k < count || nextEmptied < emptied_.size();) {
+        int r;
+        if (nextEmptied < emptied_.size() && (k == count || emptied_[nextEmptied] < waiting[k]))
+          r = emptied_[nextEmptied++];
+        else
+          r = waiting[k++];
+        Cell* hole = board_.cells[static_cast<size_t>(r)][static_cast<size_t>(c)];
+        if (!hole->is_space()) continue;
+        const int at = r * columns + c;
+        if (hole->spawner) {
+          refills_.push_back(at);
+          any = true;
+          continue;
+        }
+        // A wall on top lets nothing in straight from above.
+        if (hole->bar_up) {
+          later_.push_back(at);
+          continue;
+        }
+        int i = std::max(r + 1, stop);
+        for (; i < rows; ++i) {
+          const Cell* above = board_.cells[static_cast<size_t>(i)][static_cast<size_t>(c)];
+          // Past this test, a cell can move exactly when it holds something.
+          if (above->is_fall_blocked() || above->symbol >= 0) break;
+        }
+        stop = i;
+        Cell* source = i < rows ? board_.cells[static_cast<size_t>(i)][static_cast<size_t>(c)] : nullptr;
+        if (source == nullptr || source->is_fall_blocked()) {
+          later_.push_back(at);
+          continue;
+        }
+        Cell::of_copy_dynamic(source, hole);
+        source->do_reset_content();
+        emptied_.push_back(i);
+        any = true;
+      }
+    }
+    std::sort(refills_.begin(), refills_.end());
+    for (const int at : refills_)
+      generator_.of_fill_content_by_new(*board_.cells[static_cast<size_t>(at / columns)][static_cast<size_t>(at % columns)],
+                                        board_.colors, 100, false, false);
+    std::sort(later_.begin(), later_.end());
+    holes_.swap(later_);
+    return any;
   }
 
   // A round visits the empty squares in board order, as a sweep of the
@@ -400,8 +555,7 @@ class RulesPlay {
       Cell* hole = board_.cells[r][c];
       if (!hole->is_space()) continue;
       if (hole->spawner) {
-        generator_.of_fill_cell_by_new(fresh_, board_.colors, 100, false, false);
-        Cell::of_copy_dynamic(&fresh_, hole);
+        generator_.of_fill_content_by_new(*hole, board_.colors, 100, false, false);
         any = true;
         continue;
       }
@@ -446,8 +600,13 @@ class RulesPlay {
   std::vector<int32_t> colourBefore_;
   std::vector<int8_t> used_;
   std::vector<int32_t> holes_, later_;
+  // What the fall knows of the squares, and the scratch of the falls worked
+  // out by column.
+  bool columnFall_ = true;
+  bool portals_ = false;
+  bool openColumns_ = false;
+  std::vector<int32_t> columnHoles_, columnCount_, emptied_, refills_;
   std::vector<std::vector<int32_t>> blocked_;
-  Cell fresh_;
 };
 
 }  // namespace candytest
