@@ -74,7 +74,16 @@ void PanelGame::of_fit_sprite_matrix() {
 void PanelGame::of_update(float dt) {
   ++frameCount;
   of_fit_sprite_matrix();
-  if (falling == 0 && !is_symbol_waiting()) return;
+  // Only the refill and the fall below set a candy waiting, so once an idle
+  // frame found none waiting, none is until they run again.
+  if (falling == 0) {
+    if (idleNoneWaiting != 0) return;
+    if (!is_symbol_waiting()) {
+      idleNoneWaiting = 1;
+      return;
+    }
+  }
+  idleNoneWaiting = 0;
   if (animationLock >= 1 || flightLock >= 1) return;
   of_update_refill(dt);
   of_update_fall(dt);
