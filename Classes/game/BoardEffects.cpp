@@ -82,6 +82,10 @@ Sprite* live_fish(Node* layer, void* handle) {
 BoardEffects::BoardEffects(Node* effectNode, PanelGame* owner, int64_t fishInFlight)
     : node(effectNode), panel(owner), fish_in_flight(std::max<int64_t>(fishInFlight, 0)) {}
 
+BoardEffects::~BoardEffects() {
+  for (auto& [colour, kept] : boxExpFrames_) kept.animation->release();
+}
+
 bool BoardEffects::on_board(int row, int col) const { return panel->is_on_board(row, col); }
 
 Vec2 BoardEffects::centre(int row, int col) const { return panel->of_cell_center(row, col); }

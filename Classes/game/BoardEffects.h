@@ -5,7 +5,9 @@
 // so a missing picture can never leave the board locked.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "board/Cell.h"
@@ -15,6 +17,7 @@
 #include "engine/Types.h"
 
 namespace engine {
+class Animation;
 class Node;
 class Sprite;
 class Action;
@@ -35,6 +38,9 @@ class BoardEffects {
   int64_t fish_in_flight = 0;
 
   BoardEffects(engine::Node* node, PanelGame* panel, int64_t fishInFlight);
+  ~BoardEffects();
+  BoardEffects(const BoardEffects&) = delete;
+  BoardEffects& operator=(const BoardEffects&) = delete;
 
   // Movies of specials.
   void of_play_movie_line(int row, int col, int direction, int colour);
@@ -94,4 +100,12 @@ class BoardEffects {
   bool is_merging(int row, int col) const;
   // A cell centre in the space of another board layer.
   engine::Vec2 centre_in(engine::Node* layer, int row, int col) const;
+  // The frames of a colour's box burst ("movie_f<colour>_0000<k>.png").
+  engine::Animation* box_exp_frames(int colour, const std::string& base);
+
+  struct KeptAnimation {
+    engine::Animation* animation;  // retained
+    size_t frameCount;             // the frame cache's size when it was built
+  };
+  std::map<int, KeptAnimation> boxExpFrames_;
 };

@@ -294,6 +294,7 @@ class PanelGame {
   std::vector<FallingSprite> fallScratch;  // reused every frame
   uint8_t emptySpawnerLogged = 0;          // a generator that made no cell was reported
   uint8_t refillMoved = 0;                 // the last refill pass moved, made or held back a cell
+  uint8_t idleNoneWaiting = 0;             // an idle frame found no candy waiting; no refill ran since
 
   // ---- after-fall stages (PanelGameStages.cpp) -------------------------------
   void do_down_finish();

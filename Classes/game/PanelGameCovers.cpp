@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "base/PUI.h"
 #include "board/LevelMap.h"
@@ -109,9 +110,11 @@ void PanelGame::of_covering_collect(const Cell& before, const Cell& after, int r
   if (map == nullptr || !map->is_on_board(row, col)) return;
   if (before.symbol < SYMBOL_COLOR_FIRST || before.symbol > SYMBOL_COLOR_LAST || after.symbol != SYMBOL_EMPTY) return;
   const int colour = before.symbol;
+  // Every cleared candy looks for a lid: the rows are read straight.
   for (int r = 0; r < map->rows; ++r) {
+    const std::vector<Cell*>& cells = map->cells[static_cast<size_t>(r)];
     for (int c = 0; c < map->columns; ++c) {
-      Cell* served = cell_at(r, c);
+      Cell* served = cells[static_cast<size_t>(c)];
       if (served == nullptr || served->covered != 1 || served->covering_color != colour || served->covering_need <= 0)
         continue;
       --served->covering_need;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "board/Cell.h"
 #include "board/LevelMap.h"
@@ -41,6 +42,20 @@ Step step_kind(int row, int col, CellPos to) {
 
 LevelMap* board_map() { return g != nullptr ? g->level_map : nullptr; }
 
+// Nothing open below a resting candy, straight or diagonally, and no portal
+// out of its cell: it has no cell to go to (and no side to draw). Most of a
+// falling board rests, and the refill asks this of each candy every frame.
+bool is_held(const LevelMap& map, const Cell* cell, int row, int col) {
+  if (!cell->list_to.empty()) return false;
+  if (row <= 0) return true;
+  const std::vector<Cell*>& below = map.cells[static_cast<size_t>(row - 1)];
+  auto open = [](const Cell* to) { return to->is_space() && !to->spawner; };
+  const auto c = static_cast<size_t>(col);
+  if (open(below[c])) return false;
+  if (col > 0 && open(below[c - 1])) return false;
+  return col >= map.columns - 1 || !open(below[c + 1]);
+}
+
 }  // namespace
 
 void PanelGame::of_fit_sprite_matrix() {
@@ -59,7 +74,16 @@ void PanelGame::of_fit_sprite_matrix() {
 void PanelGame::of_update(float dt) {
   ++frameCount;
   of_fit_sprite_matrix();
-  if (falling == 0 && !is_symbol_waiting()) return;
+  // Only the refill and the fall below set a candy waiting, so once an idle
+  // frame found none waiting, none is until they run again.
+  if (falling == 0) {
+    if (idleNoneWaiting != 0) return;
+    if (!is_symbol_waiting()) {
+      idleNoneWaiting = 1;
+      return;
+    }
+  }
+  idleNoneWaiting = 0;
   if (animationLock >= 1 || flightLock >= 1) return;
   of_update_refill(dt);
   of_update_fall(dt);
@@ -221,7 +245,7 @@ void PanelGame::of_update_refill(float) {
         of_init_symbol_single(r, c);
         sprite = symbolSprites[r][c];
       }
-      const CellPos to = of_get_down_target(r, c);
+      const CellPos to = is_held(*map, cell, r, c) ? CellPos::none() : of_get_down_target(r, c);
       if (to.row < 0) {
         if (sprite != nullptr) sprite->waiting = 0;
         continue;

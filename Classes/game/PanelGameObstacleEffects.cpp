@@ -90,14 +90,32 @@ void BoardEffects::of_play_movie_box_exp(int row, int col, int colour) {
   sprite->setVisible(false);
   layer->addChild(sprite, 0);
   std::vector<FiniteTimeAction*> steps{DelayTime::create(0.15f), Show::create()};
-  Animation* frames = Animation::create();
-  for (int k = 1; k <= 7; ++k)
-    if (auto* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(base + std::to_string(k) + ".png"))
-      frames->addSpriteFrame(frame);
-  frames->setDelayPerUnit(0.04f);
+  Animation* frames = box_exp_frames(colour, base);
   if (!frames->getFrames().empty()) steps.push_back(Animate::create(frames));
   steps.push_back(RemoveSelf::create());
-  sprite->runAction(Sequence::create(steps));
+  sprite->runAction(Sequence::create(std::move(steps)));
+}
+
+// A box bursts at every cleared cell of a pass: its frames are looked up once
+// and shared. Kept only when every frame was found (a missing one is logged
+// at each lookup) and while the frame cache holds as many frames as then.
+Animation* BoardEffects::box_exp_frames(int colour, const std::string& base) {
+  SpriteFrameCache* cache = SpriteFrameCache::getInstance();
+  auto kept = boxExpFrames_.find(colour);
+  if (kept != boxExpFrames_.end()) {
+    if (kept->second.frameCount == cache->getSpriteFrameCount()) return kept->second.animation;
+    kept->second.animation->release();
+    boxExpFrames_.erase(kept);
+  }
+  Animation* frames = Animation::create();
+  for (int k = 1; k <= 7; ++k)
+    if (auto* frame = cache->getSpriteFrameByName(base + std::to_string(k) + ".png")) frames->addSpriteFrame(frame);
+  frames->setDelayPerUnit(0.04f);
+  if (frames->getFrames().size() == 7) {
+    frames->retain();
+    boxExpFrames_[colour] = KeptAnimation{frames, cache->getSpriteFrameCount()};
+  }
+  return frames;
 }
 
 void BoardEffects::of_play_throw_sprite(const std::string& frame, int row, int col) {

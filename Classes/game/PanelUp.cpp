@@ -32,8 +32,10 @@ const std::vector<TargetItem*>* goalList() {
   return g != nullptr && g->level_target != nullptr ? &g->level_target->targetList : nullptr;
 }
 
+// The labels are refreshed at every cleared cell; a text that did not change
+// is not measured again (setting it again would leave the label as it is).
 void setText(ui::TextBMFont* label, const std::string& text) {
-  if (label != nullptr) label->setString(text);
+  if (label != nullptr && label->getString() != text) label->setString(text);
 }
 
 void setShown(Node* node, bool visible) {

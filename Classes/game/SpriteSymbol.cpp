@@ -9,6 +9,7 @@
 
 #include "game/BoardEffects.h"
 #include "game/PanelGame.h"
+#include "game/PushEnd.h"
 #include "manager/CandyManager.h"
 
 using namespace engine;
@@ -20,6 +21,10 @@ constexpr float kFallSpeed = 800.0f;
 constexpr float kFallAcceleration = 250.0f;
 // Spare landing bounces kept: enough for the candies of a few refills.
 constexpr size_t kSpareBounces = 512;
+// Kept pushes per distance from the blast; pushes are kept for squared
+// distances below kPushDistances (a reach of 9 cells at most).
+constexpr size_t kKeptPushes = 64;
+constexpr int kPushDistances = 2 * 9 * 9 + 1;
 
 }  // namespace
 
@@ -45,7 +50,6 @@ SpriteSymbol::SpriteSymbol() { of_reset_path(); }
 SpriteSymbol::~SpriteSymbol() {
   if (landBounce_.free() && spare_bounces().size() < kSpareBounces) spare_bounces().push_back(landBounce_);
   else if (landBounce_.action != nullptr) landBounce_.action->release();
-  if (pushBody_.action != nullptr) pushBody_.action->release();
   if (wiggle_ != nullptr) wiggle_->release();
 }
 
@@ -279,35 +283,45 @@ void SpriteSymbol::of_play_phisical(int row, int col, int centreRow, int centreC
   const float length = (static_cast<float>(radius) + 1.0f - l) * base * 0.3f + 0.7f * base;
   const Vec2 centre = board->of_cell_center(row, col);
   const Vec2 pushed = centre + Vec2(static_cast<float>(dc), static_cast<float>(dr)) / l * length;
-  auto* action = Sequence::create(DelayTime::create(0.1f * l), push_body(pushed, centre),
-                                  CallFunc::create([this] { of_push_end(); }));
+  Sequence* action = push_action(dr * dr + dc * dc, 0.1f * l, pushed, centre);
   of_stop_actions();
   pushing = 1;
   of_run_tagged(action, TAG_PUSH);
 }
 
-// Out to the pushed point and back, with a pulse, eased as one; kept and
-// given new ends as the bounce is.
-ActionInterval* SpriteSymbol::push_body(const Vec2& pushed, const Vec2& centre) {
+// Out to the pushed point and back, with a pulse, eased as one, then the
+// end step. The wait before it depends on the distance alone, so a kept push
+// of the same distance and board scale is run with new ends.
+Sequence* SpriteSymbol::push_action(int distance2, float delay, const Vec2& pushed, const Vec2& centre) const {
   const float s = of_scale();
-  if (pushBody_.free()) {
-    pushBody_.moves[0]->setEndPosition(pushed);
-    pushBody_.moves[1]->setEndPosition(centre);
-    pushBody_.scales[0]->setEndScale(1.05f * s, 1.05f * s);
-    pushBody_.scales[1]->setEndScale(s, s);
-    return pushBody_.action;
+  // Never freed: the engine may be gone when the program ends.
+  static auto* kept = new std::vector<std::vector<KeptPush>>(kPushDistances);
+  std::vector<KeptPush>* bucket = distance2 >= 0 && distance2 < kPushDistances ? &(*kept)[distance2] : nullptr;
+  if (bucket != nullptr) {
+    for (KeptPush& push : *bucket) {
+      if (push.scale != s || push.action->getReferenceCount() != 1) continue;
+      push.moves[0]->setEndPosition(pushed);
+      push.moves[1]->setEndPosition(centre);
+      push.scales[0]->setEndScale(1.05f * s, 1.05f * s);
+      push.scales[1]->setEndScale(s, s);
+      return push.action;
+    }
   }
-  Reused made;
+  KeptPush made;
+  made.scale = s;
   made.moves[0] = MoveTo::create(0.12f, pushed);
   made.moves[1] = MoveTo::create(0.12f, centre);
   made.scales[0] = ScaleTo::create(0.12f, 1.05f * s);
   made.scales[1] = ScaleTo::create(0.12f, s);
   auto* out = Sequence::create(made.moves[0], DelayTime::create(0.08f), made.moves[1]);
   auto* pulse = Sequence::create(made.scales[0], DelayTime::create(0.08f), made.scales[1]);
-  made.action = EaseQuadraticActionOut::create(Spawn::create(out, pulse));
-  if (made.action == nullptr) return nullptr;
-  keep(pushBody_, made);
-  return pushBody_.action;
+  made.action = Sequence::create(DelayTime::create(delay), EaseQuadraticActionOut::create(Spawn::create(out, pulse)),
+                                 PushEnd::create());
+  if (made.action != nullptr && bucket != nullptr && bucket->size() < kKeptPushes) {
+    made.action->retain();
+    bucket->push_back(made);
+  }
+  return made.action;
 }
 
 void SpriteSymbol::of_play_pop() {

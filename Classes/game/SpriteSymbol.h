@@ -114,13 +114,21 @@ class SpriteSymbol : public engine::Sprite {
   };
   engine::FiniteTimeAction* build_land_bounce(const engine::Vec2& point, Reused& parts) const;
   engine::FiniteTimeAction* land_bounce(const engine::Vec2& point);
-  engine::ActionInterval* push_body(const engine::Vec2& pushed, const engine::Vec2& centre);
   static void keep(Reused& slot, const Reused& made);
+  // A whole push (the wait, out and back, the end step), the same for every
+  // candy at the same distance from the blast; shared by all candies and
+  // given new ends while nothing runs it: a blast pushes every candy around.
+  struct KeptPush {
+    engine::Sequence* action = nullptr;  // retained
+    std::array<engine::MoveTo*, 2> moves{};
+    std::array<engine::ScaleTo*, 2> scales{};
+    float scale = 0.0f;
+  };
+  engine::Sequence* push_action(int distance2, float delay, const engine::Vec2& pushed, const engine::Vec2& centre) const;
   // Bounces left by candies that are gone, for new candies to take: every
   // cleared candy is replaced by a new one that lands.
   static std::vector<Reused>& spare_bounces();
   Reused landBounce_;
-  Reused pushBody_;
   engine::Action* wiggle_ = nullptr;  // retained
   int wiggleSwings_ = 0;
 };

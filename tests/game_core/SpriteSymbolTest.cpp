@@ -3,6 +3,7 @@
 // bounce, the push, pop, wiggle, jump and swap moves and their tags.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -265,6 +266,33 @@ TEST_F(CandySprite, PushAwayFromABlastAndBack) {
   EXPECT_EQ(s->getPosition(), centre(4, 6));
   EXPECT_EQ(s->pushing, 0);
   EXPECT_EQ(s->pushAllowed, 1);
+}
+
+TEST_F(CandySprite, CandiesPushedTogetherEachGoOutFromTheirOwnCell) {
+  // Four candies two cells from one blast, pushed at once, twice: each goes
+  // two cells' push away from its own cell and comes back to it.
+  const std::array<CellPos, 4> around{CellPos(4, 6), CellPos(4, 2), CellPos(6, 4), CellPos(2, 4)};
+  const float base = 0.12f * cell_ * 3.0f;
+  const float length = (2 + 1 - 2.0f) * base * 0.3f + 0.7f * base;
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    for (const CellPos& p : around) sprite(p.row, p.column)->of_play_phisical(p.row, p.column, 4, 4, 2);
+    std::array<float, 4> farthest{};
+    for (int f = 0; f < 40; ++f) {
+      engine::test::frame();
+      for (size_t i = 0; i < around.size(); ++i) {
+        const Vec2 at = sprite(around[i].row, around[i].column)->getPosition();
+        farthest[i] = std::max(farthest[i], at.distance(centre(around[i].row, around[i].column)));
+      }
+    }
+    for (size_t i = 0; i < around.size(); ++i) {
+      SpriteSymbol* s = sprite(around[i].row, around[i].column);
+      EXPECT_NEAR(farthest[i], length, 1e-2) << i;
+      EXPECT_EQ(s->getPosition(), centre(around[i].row, around[i].column)) << i;
+      EXPECT_EQ(s->pushing, 0) << i;
+      EXPECT_EQ(s->pushAllowed, 1) << i;
+    }
+  }
 }
 
 TEST_F(CandySprite, PushThatCannotHappenStillUsesTheAllowance) {
