@@ -128,6 +128,7 @@ class MatchEngine {
   std::vector<int8_t> cellClass_;   // special class of each cell for the pair table
   std::vector<uint8_t> cellFlags_;  // what a swap asks of each cell
 
+  std::vector<size_t> hitsBefore_;  // the hit counts as a needing record starts
   bool blastable_ = false;  // whether the last match pass saw a cell a blast can reach
 
   // Blasts only reach stones, moving stones, chocolate and oil.
