@@ -5,8 +5,9 @@
 // the per-pass bookkeeping.
 //
 // The pass works on the engine's flat colour grid: one sweep of the cells
-// fills it, one sweep per direction finds the runs, and the shapes of new
-// specials are only looked for from cells that a hit is pending on.
+// fills it, the runs and squares are marked a row at a time from bit masks,
+// and the shapes of new specials are only looked for when the marks saw one,
+// from cells that a hit is pending on.
 #include <algorithm>
 #include <cstring>
 #include <new>
