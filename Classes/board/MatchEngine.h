@@ -128,6 +128,7 @@ class MatchEngine {
   std::vector<int8_t> cellClass_;   // special class of each cell for the pair table
   std::vector<uint8_t> cellFlags_;  // what a swap asks of each cell
 
+  std::vector<size_t> hitsBefore_;  // the hit counts as a needing record starts
   bool blastable_ = false;  // whether the last match pass saw a cell a blast can reach
 
   // Blasts only reach stones, moving stones, chocolate and oil.
@@ -137,7 +138,8 @@ class MatchEngine {
   }
   void load_grid(bool skip_no_match) const;
   void swap_rows(std::vector<uint64_t>& across, std::vector<uint64_t>& upward) const;
-  // The shapes mark_matches notes, per cell, and for the whole grid with kLongRun.
+  // The shapes mark_matches and mark_rows note per cell (the first three)
+  // and for the whole grid (all but kCrossing and kAnyMatch from mark_matches).
   enum : uint8_t { kInRow = 1, kInColumn = 2, kInSquare = 4, kLongRun = 8, kCrossing = 16, kAnyMatch = 32 };
   uint8_t mark_matches() const;
   uint8_t mark_rows(bool per_cell);

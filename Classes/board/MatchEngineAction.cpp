@@ -321,6 +321,7 @@ void MatchEngine::of_get_acting_moves(std::vector<CellPos>& out, bool first_only
   // trial matches need no bounds tests. On boards up to 64 columns wide a
   // row's swaps of plain cells are judged all at once, from bit masks.
   out.clear();
+  if (rows <= 0 || columns <= 0) return;
   const int32_t width = columns + 2 * kPad;
   const size_t n = static_cast<size_t>(width) * static_cast<size_t>(rows + 2 * kPad);
   const bool by_rows = columns <= 64;

@@ -5,8 +5,9 @@
 // the per-pass bookkeeping.
 //
 // The pass works on the engine's flat colour grid: one sweep of the cells
-// fills it, one sweep per direction finds the runs, and the shapes of new
-// specials are only looked for from cells that a hit is pending on.
+// fills it, the runs and squares are marked a row at a time from bit masks,
+// and the shapes of new specials are only looked for when the marks saw one,
+// from cells that a hit is pending on.
 #include <algorithm>
 #include <cstring>
 #include <new>
@@ -212,25 +213,26 @@ int MatchEngine::of_find_matches(bool hold_ready) {
   bool waiting = false;
   grid_.resize(static_cast<size_t>(n));
   // Boards up to 64 columns wide are marked a row at a time from bit masks,
-  // read from a copy of the grid in bytes.
+  // read from a copy of the grid in bytes (kept on wider boards too, as it
+  // costs less than a test per cell).
   const bool by_rows = columns <= 64;
   const int32_t stride = byte_stride();
-  if (by_rows) bytes_.assign(static_cast<size_t>(stride) * static_cast<size_t>(rows + 1), kNoColour);
+  bytes_.assign(static_cast<size_t>(stride) * static_cast<size_t>(rows + 1), kNoColour);
   for (int32_t r = 0; r < rows; ++r) {
     const std::vector<Cell*>& line = board->cells[r];
     int32_t* out = grid_.data() + r * columns;
-    uint8_t* byte = by_rows ? bytes_.data() + r * stride : nullptr;
+    uint8_t* byte = bytes_.data() + r * stride;
     for (int32_t c = 0; c < columns; ++c) {
       const Cell* cell = line[c];
       // A plain candy that waits for nothing: most cells, in few tests.
       if (cell->map == 1 && is_color_symbol(cell->symbol) && !cell->no_match && !cell->ready && !cell->hit_again &&
           cell->footcloth != 1 && cell->oil < 1) {
         out[c] = cell->symbol;
-        if (byte) byte[c] = static_cast<uint8_t>(cell->symbol);
+        byte[c] = static_cast<uint8_t>(cell->symbol);
         continue;
       }
       out[c] = cell->no_match ? -1 : cell->of_get_color();
-      if (byte && out[c] >= 0) byte[c] = static_cast<uint8_t>(out[c]);
+      if (out[c] >= 0) byte[c] = static_cast<uint8_t>(out[c]);
       waiting = waiting || cell->ready || cell->hit_again ||
                 (cell->exit && (cell->symbol == SYMBOL_GOODS_12 || cell->symbol == SYMBOL_GOODS_13));
       if (cell->ready && in_symbol_range(cell->symbol) && cell->clearable && cell->tool >= 1 && cell->tool <= 7 &&

@@ -32,10 +32,14 @@ bool is_same_family(ToolNeedType kind) {
 int MatchEngine::do_need_tool_clearing(ToolNeeding& record) {
   if (record.kind == NEED_NONE) return 0;
   const int32_t origin_footcloth = footcloth_at(*this, record.origin);
-  std::vector<size_t> before;
-  before.reserve(static_cast<size_t>(rows) * static_cast<size_t>(columns));
-  for (const auto& row : board->pendingHits) {
-    for (const CellEffect& effect : row) before.push_back(effect.hits.size());
+  // The hits each cell had before, to know which cells the effect reaches;
+  // only an effect that starts on footcloth asks.
+  std::vector<size_t>& before = hitsBefore_;
+  before.clear();
+  if (origin_footcloth == 1) {
+    for (const auto& row : board->pendingHits) {
+      for (const CellEffect& effect : row) before.push_back(effect.hits.size());
+    }
   }
 
   switch (record.kind) {
