@@ -203,8 +203,8 @@ struct RefillDraw {
 
 // The refill cell's trials, once its colours are drawn.
 RefillDraw drawRefillTrials(const CellGenerator& gen, int colour, int second, bool fruit12, bool fruit13) {
-  RefillDraw cell_;
-  RefillDraw* cell = &cell_;
+  RefillDraw draw;
+  RefillDraw* cell = &draw;
   cell->symbol = colour;
 
   // Every refill cell runs these, so they are written out rather than looped
@@ -234,7 +234,7 @@ RefillDraw drawRefillTrials(const CellGenerator& gen, int colour, int second, bo
   runCoinTrials(gen, cell);
   if (fruit12 && trial(gen.radio_fruit_12)) cell->symbol = 12;
   if (fruit13 && trial(gen.radio_fruit_13)) cell->symbol = 13;
-  return cell_;
+  return draw;
 }
 
 }  // namespace

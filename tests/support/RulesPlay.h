@@ -384,7 +384,8 @@ class RulesPlay {
   bool runNeedingStep() { return needingStep(board_, keep_, used_, records_); }
 
   // Rounds of straight then diagonal falls from the board's own sources,
-  // empty generators refilled from the level's odds, until nothing moves.
+  // empty generators refilled from the level's odds, until nothing moves;
+  // on open columns, the one pass per column that ends the same.
   void fall() {
     if (columnFall_ && openColumns_ && fallByColumn()) return;
     if (blocked_.size() != static_cast<size_t>(board_.rows))
