@@ -209,6 +209,11 @@ class BoardRun {
   // board refills from its generators.
   void emptyBoard() {
     board_->panelNode->stopAllActions();
+    // The steps and flights stopped with them never run to count down.
+    board_->cascadeSteps = 0;
+    board_->waitLock = 0;
+    board_->animationLock = 0;
+    board_->flightLock = 0;
     for (int r = 0; r < map().rows; ++r) {
       for (int c = 0; c < map().columns; ++c) {
         Cell* cell = map().cells[r][c];

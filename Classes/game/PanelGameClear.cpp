@@ -4,6 +4,7 @@
 // to the per-frame fall.
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "base/PUI.h"
@@ -57,7 +58,7 @@ void PanelGame::do_clear(ExchangeType action) {
   std::vector<CellPos> eggs, lucks;
   do_clear_symbol(eggs, lucks);
   do_clear_break_eggs(eggs, lucks);
-  do_clear_combine(colours, delay);
+  do_clear_combine(std::move(colours), delay);
 
   auto refreshFootcloth = [&] {
     of_footcloth_refresh();

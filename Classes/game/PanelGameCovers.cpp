@@ -228,9 +228,11 @@ void PanelGame::of_bigstone_queue_effects() {
     if (ur >= map->pendingHits.size() || uc >= map->pendingHits[ur].size()) return nullptr;
     return &map->pendingHits[ur][uc];
   };
+  // Every clear step passes over the whole board twice: the rows are read straight.
   for (int r = 0; r < map->rows; ++r) {
+    const std::vector<Cell*>& cells = map->cells[static_cast<size_t>(r)];
     for (int c = 0; c < map->columns; ++c) {
-      Cell* cell = cell_at(r, c);
+      Cell* cell = cells[static_cast<size_t>(c)];
       CellEffect* entry = entry_at(r, c);
       if (cell == nullptr || entry == nullptr || !cell->is_bigstone() || cell->bigstone_anchor == 1 || entry->hits.empty())
         continue;
@@ -246,8 +248,9 @@ void PanelGame::of_bigstone_queue_effects() {
     }
   }
   for (int r = 0; r < map->rows; ++r) {
+    const std::vector<Cell*>& cells = map->cells[static_cast<size_t>(r)];
     for (int c = 0; c < map->columns; ++c) {
-      Cell* cell = cell_at(r, c);
+      Cell* cell = cells[static_cast<size_t>(c)];
       CellEffect* entry = entry_at(r, c);
       if (cell == nullptr || entry == nullptr || !cell->is_bigstone() || cell->bigstone_anchor != 1 ||
           entry->hits.size() < 5)

@@ -43,7 +43,7 @@ Step step_kind(int row, int col, CellPos to) {
 LevelMap* board_map() { return g != nullptr ? g->level_map : nullptr; }
 
 // Nothing open below a resting candy, straight or diagonally, and no portal
-// out of its cell: it has no cell to go to (and no side to draw). Most of a
+// out of its cell: it has no cell to go to and no side is drawn. Most of a
 // falling board rests, and the refill asks this of each candy every frame.
 bool is_held(const LevelMap& map, const Cell* cell, int row, int col) {
   if (!cell->list_to.empty()) return false;

@@ -297,9 +297,15 @@ Sequence* SpriteSymbol::push_action(int distance2, float delay, const Vec2& push
   // Never freed: the engine may be gone when the program ends.
   static auto* kept = new std::vector<std::vector<KeptPush>>(kPushDistances);
   std::vector<KeptPush>* bucket = distance2 >= 0 && distance2 < kPushDistances ? &(*kept)[distance2] : nullptr;
+  // A free push kept for another board scale, given up when the bucket is full.
+  KeptPush* stale = nullptr;
   if (bucket != nullptr) {
     for (KeptPush& push : *bucket) {
-      if (push.scale != s || push.action->getReferenceCount() != 1) continue;
+      if (push.action->getReferenceCount() != 1) continue;
+      if (push.scale != s) {
+        if (stale == nullptr) stale = &push;
+        continue;
+      }
       push.moves[0]->setEndPosition(pushed);
       push.moves[1]->setEndPosition(centre);
       push.scales[0]->setEndScale(1.05f * s, 1.05f * s);
@@ -320,6 +326,10 @@ Sequence* SpriteSymbol::push_action(int distance2, float delay, const Vec2& push
   if (made.action != nullptr && bucket != nullptr && bucket->size() < kKeptPushes) {
     made.action->retain();
     bucket->push_back(made);
+  } else if (made.action != nullptr && stale != nullptr) {
+    made.action->retain();
+    stale->action->release();
+    *stale = made;
   }
   return made.action;
 }
