@@ -55,6 +55,9 @@ class Action : public Ref {
   Node* originalTarget_ = nullptr;
   int tag_ = INVALID_TAG;
   bool stopped_ = false;
+  // Set while a step would do nothing and the action cannot end by itself
+  // (a paused timeline): the manager does not step it.
+  bool resting_ = false;
 
  private:
   friend class ActionManager;

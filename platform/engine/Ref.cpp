@@ -28,19 +28,7 @@ void Ref::releaseLast() {
   delete this;
 }
 
-Ref* Ref::autorelease() {
-  AutoreleasePool::getInstance()->addObject(this);
-  return this;
-}
-
-AutoreleasePool* AutoreleasePool::getInstance() {
-  static AutoreleasePool pool;
-  return &pool;
-}
-
-void AutoreleasePool::addObject(Ref* object) {
-  if (object) objects_.push_back(object);
-}
+constinit AutoreleasePool AutoreleasePool::instance_;
 
 void AutoreleasePool::clear() {
   // Destructors may autorelease more objects; keep draining until empty.

@@ -3,6 +3,8 @@
 
 #include <new>
 
+#include "engine/AutoreleasePool.h"
+
 namespace engine {
 
 class Ref {
@@ -18,7 +20,10 @@ class Ref {
   }
   // Hands one reference to the autorelease pool, released when it drains
   // at the end of the frame.
-  Ref* autorelease();
+  Ref* autorelease() {
+    AutoreleasePool::getInstance()->addObject(this);
+    return this;
+  }
   unsigned int getReferenceCount() const { return referenceCount_; }
 
   Ref(const Ref&) = delete;
