@@ -97,6 +97,18 @@ void Sequence::update(float t) {
   }
   const double now = static_cast<double>(t) * duration_;
   const double late = now + EPS;
+  // Most frames only move the running child on, short of its end.
+  if (finished_ < children_.size() && !stopped_) {
+    const Child& child = children_[finished_];
+    if (child.state == 1 && late >= child.start && late < child.end) {
+      child.action->update(localTime(now, child.start, child.duration));
+      return;
+    }
+  }
+  updateBeforeEnd(now, late);
+}
+
+void Sequence::updateBeforeEnd(double now, double late) {
   const size_t count = children_.size();
   for (size_t i = finished_; i < count; ++i) {
     if (stopped_) return;

@@ -34,6 +34,8 @@ class Sequence : public ActionInterval {
  protected:
   Sequence() = default;
   bool initWithActions(std::vector<FiniteTimeAction*> actions);
+  // The whole update before the end, from the first unfinished child.
+  void updateBeforeEnd(double now, double late);
   // The whole update, for the end of the sequence and for eased times
   // beyond it.
   void updateAtEndOrOver(float t);
