@@ -3,6 +3,7 @@
 
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
+#include "engine/BlockPool.h"
 #include "engine/CallFunc.h"
 #include "engine/Hide.h"
 #include "engine/Node.h"
@@ -12,6 +13,21 @@
 
 namespace engine {
 
+void* Action::operator new(std::size_t size) { return BlockPool::take(size); }
+
+void* Action::operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  try {
+    return BlockPool::take(size);
+  } catch (...) {
+    return nullptr;
+  }
+}
+
+void Action::operator delete(void* block, std::size_t size) noexcept { BlockPool::give(block, size); }
+
+void Action::operator delete(void* block, std::size_t size, const std::nothrow_t&) noexcept {
+  BlockPool::give(block, size);
+}
 
 void Action::startWithTarget(Node* target) {
   target_ = target;
@@ -74,9 +90,13 @@ CallFunc* CallFunc::create(const std::function<void()>& callback) {
 }
 
 void CallFunc::update(float) {
-  // Copy first: the callback may stop and free this action.
-  std::function<void()> fn = callback_;
-  if (fn) fn();
+  if (!callback_) return;
+  // The callback may stop this action and drop the last other reference:
+  // held here, it (and the callable) lives until the call returns, with no
+  // copy of the callable made.
+  retain();
+  callback_();
+  release();
 }
 
 CallFunc* CallFunc::clone() const { return create(callback_); }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <new>
 
 #include "engine/Ref.h"
 
@@ -13,6 +14,13 @@ class Node;
 class Action : public Ref {
  public:
   static constexpr int INVALID_TAG = -1;
+
+  // Actions are made and dropped by the thousand every second of play; their
+  // memory is kept in free lists by size and reused.
+  static void* operator new(std::size_t size);
+  static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
+  static void operator delete(void* block, std::size_t size) noexcept;
+  static void operator delete(void* block, std::size_t size, const std::nothrow_t&) noexcept;
 
   // A fresh copy, not started.
   virtual Action* clone() const = 0;
@@ -47,6 +55,9 @@ class Action : public Ref {
   Node* originalTarget_ = nullptr;
   int tag_ = INVALID_TAG;
   bool stopped_ = false;
+  // Set while a step would do nothing and the action cannot end by itself
+  // (a paused timeline): the manager does not step it.
+  bool resting_ = false;
 
  private:
   friend class ActionManager;

@@ -29,9 +29,11 @@ float lerp(float a, float b, float t) { return a + (b - a) * t; }
 
 uint8_t lerpByte(uint8_t a, uint8_t b, float t) {
   float v = lerp(a, b, t);
-  if (v < 0.0f) v = 0.0f;
+  if (!(v >= 0.0f)) v = 0.0f;
   if (v > 255.0f) v = 255.0f;
-  return static_cast<uint8_t>(std::lround(v));
+  // Halves round up, as lround does for these values: the sum is exact in a
+  // double, and the cast truncates towards zero.
+  return static_cast<uint8_t>(static_cast<int>(static_cast<double>(v) + 0.5));
 }
 
 float bezier(float a, float b, float c, float d, float t) {

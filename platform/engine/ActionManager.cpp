@@ -54,9 +54,17 @@ void ActionManager::releaseEntry(size_t slot) {
 
 void ActionManager::compact() {
   if (iterating_ > 0 || blanks_ == 0) return;
-  entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.action; }),
-                 entries_.end());
-  for (size_t i = 0; i < entries_.size(); ++i) entries_[i].action->slot_ = i;
+  // Entries before the first blank stay where they are; the rest close up
+  // in order and learn their new slots.
+  size_t to = 0;
+  while (to < entries_.size() && entries_[to].action) ++to;
+  for (size_t from = to; from < entries_.size(); ++from) {
+    if (!entries_[from].action) continue;
+    entries_[to] = entries_[from];
+    entries_[to].action->slot_ = to;
+    ++to;
+  }
+  entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(to), entries_.end());
   blanks_ = 0;
 }
 
@@ -135,7 +143,7 @@ void ActionManager::update(float dt) {
   for (size_t i = 0; i < count; ++i) {
     Action* action = entries_[i].action;
     Node* target = entries_[i].target;
-    if (!action || entries_[i].startedFrame >= frame_ || !target->isRunning()) continue;
+    if (!action || action->resting_ || entries_[i].startedFrame >= frame_ || !target->isRunning()) continue;
     action->retain();
     target->retain();
     action->step(dt);

@@ -53,10 +53,18 @@ bool Sequence::initWithActions(std::vector<FiniteTimeAction*> actions) {
   children_.reserve(actions_.size());
   for (FiniteTimeAction* a : actions_) {
     a->retain();
-    children_.push_back(Child{static_cast<float>(total), 0});
+    // Starts are kept at float precision, as the durations they add up.
+    const double start = static_cast<float>(total);
+    const double d = a->getDuration();
+    children_.push_back(Child{a, start, d, start + d, false, false, 0});
     total += a->getDuration();
   }
-  return initWithDuration(static_cast<float>(total));
+  if (!initWithDuration(static_cast<float>(total))) return false;
+  for (Child& c : children_) {
+    c.endsWithUs = c.end + EPS >= duration_;
+    c.startsAtEnd = c.start + EPS >= duration_;
+  }
+  return true;
 }
 
 Sequence::~Sequence() {
@@ -70,10 +78,10 @@ void Sequence::startWithTarget(Node* target) {
 }
 
 void Sequence::stop() {
-  for (size_t i = 0; i < actions_.size(); ++i) {
-    if (children_[i].state == 1) {
-      children_[i].state = 2;
-      actions_[i]->stop();
+  for (Child& c : children_) {
+    if (c.state == 1) {
+      c.state = 2;
+      c.action->stop();
     }
   }
   ActionInterval::stop();
@@ -82,33 +90,78 @@ void Sequence::stop() {
 void Sequence::update(float t) {
   // Children are driven by the sequence's whole elapsed time, so the time
   // one child leaves over when it ends is already inside the next child's.
+  // Before the end (nearly every frame) no child can overshoot.
+  if (!(t < 1.0f)) {
+    updateAtEndOrOver(t);
+    return;
+  }
+  const double now = static_cast<double>(t) * duration_;
+  const double late = now + EPS;
+  // Most frames only move the running child on, short of its end.
+  if (finished_ < children_.size() && !stopped_) {
+    const Child& child = children_[finished_];
+    if (child.state == 1 && late >= child.start && late < child.end) {
+      child.action->update(localTime(now, child.start, child.duration));
+      return;
+    }
+  }
+  updateBeforeEnd(now, late);
+}
+
+void Sequence::updateBeforeEnd(double now, double late) {
+  const size_t count = children_.size();
+  for (size_t i = finished_; i < count; ++i) {
+    if (stopped_) return;
+    Child& child = children_[i];
+    if (child.state == 2) continue;
+    if (late < child.start) break;
+    FiniteTimeAction* a = child.action;
+    if (child.state == 0) {
+      child.state = 1;
+      a->startWithTarget(target_);
+    }
+    if (late >= child.end) {
+      a->update(1.0f);
+      if (stopped_) return;
+      child.state = 2;
+      if (i == finished_) ++finished_;
+      a->stop();
+    } else {
+      a->update(localTime(now, child.start, child.duration));
+      break;
+    }
+  }
+}
+
+void Sequence::updateAtEndOrOver(float t) {
   // Exactly 1 is the end; beyond 1 an easing overshoots: the child that
   // ends with the sequence overshoots too, and what starts at its end waits.
   const bool atEnd = t == 1.0f;
   const bool over = t > 1.0f;
   const double now = atEnd ? duration_ : static_cast<double>(t) * duration_;
-  for (size_t i = finished_; i < actions_.size(); ++i) {
+  const double late = now + EPS;
+  const size_t count = children_.size();
+  for (size_t i = finished_; i < count; ++i) {
     if (stopped_) return;
     Child& child = children_[i];
     if (child.state == 2) continue;
-    FiniteTimeAction* a = actions_[i];
+    FiniteTimeAction* a = child.action;
     const double start = child.start;
-    const double d = a->getDuration();
-    const double end = start + d;
-    if (!atEnd && now + EPS < start) break;
-    const bool endsWithUs = end + EPS >= duration_;
-    if (over && endsWithUs && start + EPS >= duration_) break;
+    if (!atEnd && late < start) break;
+    const bool endsWithUs = child.endsWithUs;
+    if (over && endsWithUs && child.startsAtEnd) break;
     if (child.state == 0) {
       child.state = 1;
       a->startWithTarget(target_);
     }
-    if (atEnd || (now + EPS >= end && !(over && endsWithUs))) {
+    if (atEnd || (late >= child.end && !(over && endsWithUs))) {
       a->update(1.0f);
       if (stopped_) return;
-      children_[i].state = 2;
+      child.state = 2;
       if (i == finished_) ++finished_;
       a->stop();
     } else {
+      const double d = child.duration;
       a->update(over && endsWithUs ? static_cast<float>((now - start) / d) : localTime(now, start, d));
       break;
     }
@@ -187,6 +240,26 @@ void Spawn::stop() {
 }
 
 void Spawn::update(float t) {
+  const size_t count = actions_.size();
+  if (t < 1.0f) {
+    // Before the end (nearly every frame) no child can overshoot.
+    const double now = static_cast<double>(t) * duration_;
+    const double late = now + EPS;
+    for (size_t i = 0; i < count; ++i) {
+      if (stopped_) return;
+      if (finished_[i]) continue;
+      FiniteTimeAction* a = actions_[i];
+      const double d = a->getDuration();
+      const bool last = late >= d;
+      a->update(last ? 1.0f : localTime(now, 0.0, d));
+      if (stopped_) return;
+      if (last) {
+        finished_[i] = true;
+        a->stop();
+      }
+    }
+    return;
+  }
   // As in a sequence: exactly 1 is the end, beyond 1 the longest overshoot.
   const bool atEnd = t == 1.0f;
   const bool over = t > 1.0f;

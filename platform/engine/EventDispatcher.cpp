@@ -72,6 +72,7 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
   listener->retain();
   listener->registered_ = true;
   listener->node_ = node;
+  ++node->listenerCount_;
   listeners_.push_back(Registration{listener, node});
   ++listenersVersion_;
 }
@@ -80,6 +81,7 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
   if (!listener) return;
   for (Registration& r : listeners_) {
     if (r.listener == listener) {
+      if (r.node) --r.node->listenerCount_;
       r.listener = nullptr;
       r.node = nullptr;
       listener->registered_ = false;
@@ -94,10 +96,13 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
 
 void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) {
   if (!node) return;
-  std::vector<EventListener*> drop;
-  for (Registration& r : listeners_)
-    if (r.listener && r.node == node) drop.push_back(r.listener);
-  for (EventListener* l : drop) removeEventListener(l);
+  // Most nodes have no listener: nothing to look for.
+  if (node->listenerCount_ != 0) {
+    std::vector<EventListener*> drop;
+    for (Registration& r : listeners_)
+      if (r.listener && r.node == node) drop.push_back(r.listener);
+    for (EventListener* l : drop) removeEventListener(l);
+  }
   if (recursive)
     for (Node* c : node->getChildren()) removeEventListenersForTarget(c, true);
 }

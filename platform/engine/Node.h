@@ -231,6 +231,10 @@ class Node : public Ref {
   // the director's action manager (the one every node runs actions on).
   Action* firstAction_ = nullptr;
   Action* lastAction_ = nullptr;
+  friend class EventDispatcher;
+  // Listeners registered on this node, so a cleanup of a node without any
+  // looks at no listener list.
+  unsigned listenerCount_ = 0;
 };
 
 }  // namespace engine

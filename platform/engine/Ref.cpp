@@ -19,29 +19,16 @@ Ref::~Ref() { g_live.fetch_sub(1, std::memory_order_relaxed); }
 
 long Ref::liveCount() { return g_live.load(std::memory_order_relaxed); }
 
-void Ref::retain() { ++referenceCount_; }
-
-void Ref::release() {
+void Ref::releaseLast() {
   if (referenceCount_ == 0) {
     log("engine: release of an object already freed");
     return;
   }
-  if (--referenceCount_ == 0) delete this;
+  referenceCount_ = 0;
+  delete this;
 }
 
-Ref* Ref::autorelease() {
-  AutoreleasePool::getInstance()->addObject(this);
-  return this;
-}
-
-AutoreleasePool* AutoreleasePool::getInstance() {
-  static AutoreleasePool pool;
-  return &pool;
-}
-
-void AutoreleasePool::addObject(Ref* object) {
-  if (object) objects_.push_back(object);
-}
+constinit AutoreleasePool AutoreleasePool::instance_;
 
 void AutoreleasePool::clear() {
   // Destructors may autorelease more objects; keep draining until empty.

@@ -3,18 +3,27 @@
 
 #include <new>
 
+#include "engine/AutoreleasePool.h"
+
 namespace engine {
 
 class Ref {
  public:
   virtual ~Ref();
 
-  void retain();
-  // Deletes the object when the count reaches zero.
-  void release();
+  void retain() { ++referenceCount_; }
+  // Deletes the object when the count reaches zero. Inline: every frame
+  // retains and releases each stepping action and its target.
+  void release() {
+    if (referenceCount_ > 1) --referenceCount_;
+    else releaseLast();
+  }
   // Hands one reference to the autorelease pool, released when it drains
   // at the end of the frame.
-  Ref* autorelease();
+  Ref* autorelease() {
+    AutoreleasePool::getInstance()->addObject(this);
+    return this;
+  }
   unsigned int getReferenceCount() const { return referenceCount_; }
 
   Ref(const Ref&) = delete;
@@ -28,6 +37,9 @@ class Ref {
   Ref();
 
  private:
+  // The last reference going, or a release too many (logged).
+  void releaseLast();
+
   unsigned int referenceCount_ = 1;
 };
 

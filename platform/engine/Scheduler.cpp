@@ -15,6 +15,7 @@ Scheduler::~Scheduler() = default;
 
 void Scheduler::resetForTest() {
   updates_.clear();
+  updatesUnsorted_ = false;
   timers_.clear();
   order_ = 0;
   frame_ = 0;
@@ -31,9 +32,8 @@ void Scheduler::scheduleUpdate(Node* target, int priority) {
     if (e.target == target && !e.removed) {
       if (e.priority != priority) {
         e.priority = priority;
-        if (iterating_ == 0)
-          std::stable_sort(updates_.begin(), updates_.end(),
-                           [](const UpdateEntry& a, const UpdateEntry& b) { return a.priority < b.priority; });
+        if (iterating_ == 0) sortUpdates();
+        else updatesUnsorted_ = true;
       }
       return;
     }
@@ -42,6 +42,7 @@ void Scheduler::scheduleUpdate(Node* target, int priority) {
   if (iterating_ > 0) {
     // Kept in place while iterating; the list is re-sorted afterwards.
     updates_.push_back(e);
+    updatesUnsorted_ = true;
     return;
   }
   auto pos = std::upper_bound(updates_.begin(), updates_.end(), e,
@@ -163,11 +164,15 @@ void Scheduler::update(float dt) {
     if (node) node->release();
   }
   --iterating_;
-  if (iterating_ == 0) {
-    std::stable_sort(updates_.begin(), updates_.end(),
-                     [](const UpdateEntry& a, const UpdateEntry& b) { return a.priority < b.priority; });
-  }
+  if (iterating_ == 0 && updatesUnsorted_) sortUpdates();
   compact();
+}
+
+// Stable: equal priorities keep the order they were scheduled in.
+void Scheduler::sortUpdates() {
+  std::stable_sort(updates_.begin(), updates_.end(),
+                   [](const UpdateEntry& a, const UpdateEntry& b) { return a.priority < b.priority; });
+  updatesUnsorted_ = false;
 }
 
 // Returns false once the timer has ended. The timer is looked up again by

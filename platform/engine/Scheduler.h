@@ -106,8 +106,12 @@ class Scheduler {
                 unsigned int repeat, float delay, const std::string& key);
   bool runTimer(size_t index, float dt);
   void compact();
+  void sortUpdates();
 
   std::vector<UpdateEntry> updates_;
+  // Entries were added or re-prioritised while the list was being run; it
+  // is sorted again once the run ends (otherwise it stays sorted).
+  bool updatesUnsorted_ = false;
   std::vector<Timer> timers_;
   uint64_t order_ = 0;
   uint64_t frame_ = 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ActionInterval.h"
+#include "engine/PoolAllocator.h"
 
 namespace engine {
 
@@ -33,15 +34,26 @@ class Sequence : public ActionInterval {
  protected:
   Sequence() = default;
   bool initWithActions(std::vector<FiniteTimeAction*> actions);
+  // The whole update before the end, from the first unfinished child.
+  void updateBeforeEnd(double now, double late);
+  // The whole update, for the end of the sequence and for eased times
+  // beyond it.
+  void updateAtEndOrOver(float t);
 
   std::vector<FiniteTimeAction*> actions_;
-  // Per child, beside it in memory: its start and 0 not started, 1
-  // running, 2 finished.
+  // Per child, beside it in memory: the action, its times (worked out once:
+  // a child's duration is fixed when the sequence is made), whether it ends
+  // or starts with the sequence, and 0 not started, 1 running, 2 finished.
   struct Child {
-    float start;
-    int state;
+    FiniteTimeAction* action;
+    double start;
+    double duration;
+    double end;
+    bool endsWithUs;
+    bool startsAtEnd;
+    unsigned char state;
   };
-  std::vector<Child> children_;
+  std::vector<Child, PoolAllocator<Child>> children_;
   // Children before this one have all finished.
   size_t finished_ = 0;
 };

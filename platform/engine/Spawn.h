@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/ActionInterval.h"
+#include "engine/PoolAllocator.h"
 
 namespace engine {
 
@@ -35,7 +36,7 @@ class Spawn : public ActionInterval {
 
   std::vector<FiniteTimeAction*> actions_;
   // One flag per child; bytes, as bits cost more to read every frame.
-  std::vector<char> finished_;
+  std::vector<char, PoolAllocator<char>> finished_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -46,7 +47,8 @@ class SpriteFrameCache {
   bool addFrames(const std::string& plist, const PlistValue& sheet, Texture2D* texture);
   std::string keyFor(const std::string& plist) const;
 
-  std::map<std::string, SpriteFrame*> frames_;
+  // Hashed: the game looks frames up by name many times a frame.
+  std::unordered_map<std::string, SpriteFrame*> frames_;
   // Which frame names each sheet added, keyed by the sheet's full path.
   std::map<std::string, std::vector<std::string>> sheets_;
 };

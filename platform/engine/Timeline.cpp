@@ -73,7 +73,7 @@ void Timeline::gotoFrameAndPlay(int start, int end, bool loop) {
   firedThrough_ = start_ - 1;
   elapsed_ = 0.0;
   loop_ = loop;
-  playing_ = true;
+  setPlaying(true);
   finished_ = false;
   ++generation_;
 }
@@ -92,15 +92,15 @@ void Timeline::gotoFrameAndPause(int frame) {
   current_ = clampFrame(frame);
   firedThrough_ = current_;
   elapsed_ = 0.0;
-  playing_ = false;
+  setPlaying(false);
   finished_ = false;
   ++generation_;
 }
 
-void Timeline::pause() { playing_ = false; }
+void Timeline::pause() { setPlaying(false); }
 
 void Timeline::resume() {
-  if (current_ < end_ || loop_) playing_ = true;
+  if (current_ < end_ || loop_) setPlaying(true);
 }
 
 void Timeline::fireEventsThrough(int frame) {
@@ -137,7 +137,7 @@ void Timeline::step(float dt) {
     if (generation != generation_) break;
     bool loop = loop_;
     if (!loop) {
-      playing_ = false;
+      setPlaying(false);
       finished_ = true;
     }
     if (lastFrame_) {

@@ -83,7 +83,12 @@ class Timeline : public Action {
   Timeline* reverse() const override { return nullptr; }
 
  protected:
-  Timeline() = default;
+  Timeline() { resting_ = true; }
+  // A timeline not playing steps to no effect: the manager passes it by.
+  void setPlaying(bool on) {
+    playing_ = on;
+    resting_ = !on;
+  }
 
  private:
   int clampFrame(int frame) const;
