@@ -112,9 +112,11 @@ std::vector<CellPos> LevelMap::of_get_escaped_bugs() const {
   std::vector<CellPos> out;
   if (rows <= 0) return out;
   const int32_t top = std::clamp(topRow, 0, rows - 1);
+  const int32_t width = columns;
   for (int32_t r = top; r >= 0; --r) {
-    for (int32_t c = 0; c < columns; ++c) {
-      if (!is_climbing_bug(cells[r][c])) continue;
+    Cell* const* row = cells[r].data();
+    for (int32_t c = 0; c < width; ++c) {
+      if (!is_climbing_bug(row[c])) continue;
       // The square cells above the bug: count them, and find the lowest.
       int32_t squares_above = 0;
       for (int32_t up = r + 1; up < rows; ++up) squares_above += cells[up][c]->map != 0 ? 1 : 0;
@@ -130,8 +132,7 @@ std::vector<CellPos> LevelMap::of_get_escaped_bugs() const {
   return out;
 }
 
-CellPos LevelMap::of_get_bug_up_to(int32_t row, int32_t column) const {
-  // Asked for every cell after each move: the bug test comes first.
+CellPos LevelMap::of_get_bug_climb_to(int32_t row, int32_t column) const {
   if (!is_on_board(row, column)) return CellPos::none();
   const Cell* bug = cells[row][column];
   if (bug->map != 1 || !is_climbing_bug(bug) || !is_on_board(row + 1, column)) return CellPos::none();
@@ -142,10 +143,13 @@ CellPos LevelMap::of_get_bug_up_to(int32_t row, int32_t column) const {
 
 CellPos LevelMap::of_get_chocolate_position(bool with_spawners) const {
   std::vector<CellPos> candidates;
-  for (int32_t r = 0; r < rows; ++r) {
-    for (int32_t c = 0; c < columns; ++c) {
-      const Cell* cell = cells[r][c];
-      const bool chocolate = cell->map == 1 && cell->symbol == SYMBOL_CHOCOLATE && cell->chocolate >= 1;
+  const int32_t height = rows;
+  const int32_t width = columns;
+  for (int32_t r = 0; r < height; ++r) {
+    Cell* const* row = cells[r].data();
+    for (int32_t c = 0; c < width; ++c) {
+      const Cell* cell = row[c];
+      const bool chocolate = cell->symbol == SYMBOL_CHOCOLATE && cell->map == 1 && cell->chocolate >= 1;
       if (!chocolate && !(with_spawners && cell->map == 5)) continue;
       for (const CellPos& n : {CellPos(r, c + 1), CellPos(r, c - 1), CellPos(r + 1, c), CellPos(r - 1, c)}) {
         if (!is_on_board(n.row, n.column)) continue;
