@@ -123,7 +123,13 @@ class LevelMap {
   bool of_mark_mushroom_last_layer();
   std::vector<CellPos> of_get_shuffle_positions() const;
   std::vector<CellPos> of_get_escaped_bugs() const;
-  CellPos of_get_bug_up_to(int32_t row, int32_t column) const;
+  // Asked for every cell after each move: only a moving obstacle can be a
+  // climbing bug, so every other cell is answered here.
+  CellPos of_get_bug_up_to(int32_t row, int32_t column) const {
+    if (!is_on_board(row, column) || cells[row][column]->symbol != SYMBOL_MOVE_STONE) return CellPos::none();
+    return of_get_bug_climb_to(row, column);
+  }
+  CellPos of_get_bug_climb_to(int32_t row, int32_t column) const;
   CellPos of_get_chocolate_position(bool with_spawners) const;
   std::vector<CellPos> of_get_timer_bomb_zero_positions() const;
   std::vector<CellPos> of_get_tool_positions() const;

@@ -21,16 +21,35 @@ bool is_climbing_bug(const Cell* cell) {
   return cell->symbol == SYMBOL_MOVE_STONE && cell->move_kind == MOVE_GHOST && cell->move_layers == 1;
 }
 
-// Playable cells passing the test, in board order.
+// Calls visit(row, column, cell) for the cells passing the test, in board
+// order, until a visit returns true; true when one did. The stages between
+// moves sweep the whole board several times and rarely find anything, so
+// the sweep is a bare walk over each row's cells.
+template <typename Test, typename Visit>
+bool sweep(const LevelMap& map, Test test, Visit visit) {
+  const int32_t height = map.rows;
+  const int32_t width = map.columns;
+  if (width <= 0) return false;
+  for (int32_t r = 0; r < height; ++r) {
+    Cell* const* first = map.cells[r].data();
+    Cell* const* const end = first + width;
+    for (Cell* const* p = first; p != end; ++p) {
+      if (test(*p) && visit(r, static_cast<int32_t>(p - first), *p)) return true;
+    }
+  }
+  return false;
+}
+
+// Playable cells passing the test, in board order. The tests only read the
+// cell, so the square's kind can be asked second.
 template <typename Test>
 std::vector<CellPos> collect(const LevelMap& map, Test test) {
   std::vector<CellPos> out;
-  for (int32_t r = 0; r < map.rows; ++r) {
-    for (int32_t c = 0; c < map.columns; ++c) {
-      const Cell* cell = map.cells[r][c];
-      if (cell->map == 1 && test(cell)) out.push_back(CellPos(r, c));
-    }
-  }
+  sweep(map, [&](const Cell* cell) { return test(cell) && cell->map == 1; },
+        [&](int32_t r, int32_t c, const Cell*) {
+          out.push_back(CellPos(r, c));
+          return false;
+        });
   return out;
 }
 
@@ -79,16 +98,13 @@ bool LevelMap::of_mark_cakebomb_last_layer() {
 
 bool LevelMap::of_mark_mushroom_last_layer() {
   bool seen = false;
-  for (int32_t r = 0; r < rows; ++r) {
-    for (int32_t c = 0; c < columns; ++c) {
-      const Cell* cell = cells[r][c];
-      // Only stones need the full test.
-      if (cell->symbol != SYMBOL_STONE || !cell->is_mushroom()) continue;
-      if (cell->stone_layers > 1) return false;
-      seen = true;
-    }
-  }
-  if (!seen) return false;
+  // Only stones need the full test.
+  const auto mushroom = [](const Cell* cell) { return cell->symbol == SYMBOL_STONE && cell->is_mushroom(); };
+  const bool layered = sweep(*this, mushroom, [&](int32_t, int32_t, const Cell* cell) {
+    seen = true;
+    return cell->stone_layers > 1;
+  });
+  if (layered || !seen) return false;
   for (int32_t r = 0; r < rows; ++r) {
     for (int32_t c = 0; c < columns; ++c) {
       Cell* cell = cells[r][c];
@@ -112,9 +128,11 @@ std::vector<CellPos> LevelMap::of_get_escaped_bugs() const {
   std::vector<CellPos> out;
   if (rows <= 0) return out;
   const int32_t top = std::clamp(topRow, 0, rows - 1);
+  const int32_t width = columns;
   for (int32_t r = top; r >= 0; --r) {
-    for (int32_t c = 0; c < columns; ++c) {
-      if (!is_climbing_bug(cells[r][c])) continue;
+    Cell* const* row = cells[r].data();
+    for (int32_t c = 0; c < width; ++c) {
+      if (!is_climbing_bug(row[c])) continue;
       // The square cells above the bug: count them, and find the lowest.
       int32_t squares_above = 0;
       for (int32_t up = r + 1; up < rows; ++up) squares_above += cells[up][c]->map != 0 ? 1 : 0;
@@ -130,8 +148,7 @@ std::vector<CellPos> LevelMap::of_get_escaped_bugs() const {
   return out;
 }
 
-CellPos LevelMap::of_get_bug_up_to(int32_t row, int32_t column) const {
-  // Asked for every cell after each move: the bug test comes first.
+CellPos LevelMap::of_get_bug_climb_to(int32_t row, int32_t column) const {
   if (!is_on_board(row, column)) return CellPos::none();
   const Cell* bug = cells[row][column];
   if (bug->map != 1 || !is_climbing_bug(bug) || !is_on_board(row + 1, column)) return CellPos::none();
@@ -142,17 +159,20 @@ CellPos LevelMap::of_get_bug_up_to(int32_t row, int32_t column) const {
 
 CellPos LevelMap::of_get_chocolate_position(bool with_spawners) const {
   std::vector<CellPos> candidates;
-  for (int32_t r = 0; r < rows; ++r) {
-    for (int32_t c = 0; c < columns; ++c) {
-      const Cell* cell = cells[r][c];
-      const bool chocolate = cell->map == 1 && cell->symbol == SYMBOL_CHOCOLATE && cell->chocolate >= 1;
-      if (!chocolate && !(with_spawners && cell->map == 5)) continue;
-      for (const CellPos& n : {CellPos(r, c + 1), CellPos(r, c - 1), CellPos(r + 1, c), CellPos(r - 1, c)}) {
-        if (!is_on_board(n.row, n.column)) continue;
-        const Cell* to = cells[n.row][n.column];
-        if (to->can_move() && to->symbol <= SYMBOL_COLORLESS && to->moveoil <= 0) candidates.push_back(n);
-      }
+  const auto grow_around = [&](int32_t r, int32_t c, const Cell* cell) {
+    const bool chocolate = cell->map == 1 && cell->symbol == SYMBOL_CHOCOLATE && cell->chocolate >= 1;
+    if (!chocolate && !(with_spawners && cell->map == 5)) return false;
+    for (const CellPos& n : {CellPos(r, c + 1), CellPos(r, c - 1), CellPos(r + 1, c), CellPos(r - 1, c)}) {
+      if (!is_on_board(n.row, n.column)) continue;
+      const Cell* to = cells[n.row][n.column];
+      if (to->can_move() && to->symbol <= SYMBOL_COLORLESS && to->moveoil <= 0) candidates.push_back(n);
     }
+    return false;
+  };
+  if (with_spawners) {
+    sweep(*this, [](const Cell* cell) { return cell->symbol == SYMBOL_CHOCOLATE || cell->map == 5; }, grow_around);
+  } else {
+    sweep(*this, [](const Cell* cell) { return cell->symbol == SYMBOL_CHOCOLATE; }, grow_around);
   }
   // Plain cells first; specials are eaten only when nothing else is next to it.
   // A refilled cell carries tool -1, which counts as no special.

@@ -123,6 +123,35 @@ TEST_F(ComboAimsTest, FishSkipsCellsItCannotOrNeedNotHit) {
   EXPECT_TRUE(holes->of_get_fish_positions(CellPos(0, 0), CellPos(0, 0), 3, NEED_FISH).empty());
 }
 
+// More fish than goal cells on a wide board, some cells already aimed at:
+// the goal cells are drawn first, then the rest, each list in board order.
+TEST_F(ComboAimsTest, FishDrawGoalCellsThenTheRestInBoardOrder) {
+  auto board = makeBoard({"0 1j 2 3 4",
+                          "1 2 3j 4 5",
+                          "2j 3 4 5j 0",
+                          "3 4 5 0 1j"});
+  attachGoals(*board)->goal.jelly = 9;
+  ToolNeeding flying(NEED_FISH_BOMB);
+  flying.aims = {CellPos(1, 3), CellPos(0, 0)};  // a jelly cell and a plain one
+  board->needings = {flying};
+  const Positions goal = {CellPos(0, 4), CellPos(1, 0), CellPos(3, 1)};
+  Positions rest;
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 5; ++c) {
+      const CellPos p(r, c);
+      const bool skipped = p == CellPos(2, 2) || p == CellPos(1, 3) || p == CellPos(0, 0);
+      if (!skipped && std::find(goal.begin(), goal.end(), p) == goal.end()) rest.push_back(p);
+    }
+  for (unsigned seed : {3u, 77u, 2024u}) {
+    std::srand(seed);
+    const Positions aims = board->of_get_fish_positions(CellPos(2, 2), CellPos(2, 2), 5, NEED_FISH);
+    std::srand(seed);
+    Positions expected = drawFrom(goal, 3);
+    for (const CellPos& p : drawFrom(rest, 2)) expected.push_back(p);
+    EXPECT_EQ(aims, expected) << seed;
+  }
+}
+
 TEST_F(ComboAimsTest, SurplusEmptyGoalCellsAreDroppedFromTheTop) {
   // Four jelly goal cells for two fish: empty jelly squares go first, the
   // highest first, until two are left.
