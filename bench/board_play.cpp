@@ -1,5 +1,6 @@
 // The board controller at play speed, on the manual clock in frames of
 // 1/60 s: frames of a whole square board falling (9 x 9, 32 x 32, 64 x 64),
+// also a fixed thousand of them for comparing builds,
 // one whole move from the touch to the settled board, a sample level played
 // to its end by the board's own hint moves, the live engine objects around a
 // thousand moves, and a thousand whole moves through the play scene itself
@@ -277,6 +278,29 @@ void BM_BoardFrameFullFall(benchmark::State& state) {
                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_BoardFrameFullFall)->Arg(9)->Arg(32)->Arg(64)->Unit(benchmark::kMicrosecond);
+
+// The first thousand frames from an emptied square board (emptied again
+// whenever its fall ends): a fixed amount of work, so builds compare at any
+// size, timed or under a profiler.
+void BM_BoardFullFallFirstFrames(benchmark::State& state) {
+  const int side = static_cast<int>(state.range(0));
+  BoardRun run(1);
+  if (side != 9) run.start(squareLevel(side));
+  run.endless();
+  run.emptyBoard();
+  for (auto _ : state) {
+    run.frame();
+    if (run.board().falling == 0) {
+      state.PauseTiming();
+      run.emptyBoard();
+      state.ResumeTiming();
+    }
+  }
+  state.counters["per_cell"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * side * side,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_BoardFullFallFirstFrames)->Arg(9)->Arg(32)->Arg(64)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 
 // A whole refill of an emptied square board, from the emptying to the last
 // landing bounce: the same work in every iteration, so its time per frame

@@ -39,7 +39,15 @@ class BlockPool {
   // is needed. Under a sanitizer every block goes to the heap, so that a use
   // after free is still caught.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define ENGINE_POOL_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define ENGINE_POOL_SANITIZED 1
+#endif
+#endif
+#ifdef ENGINE_POOL_SANITIZED
   static constexpr bool kPooled = false;
+#undef ENGINE_POOL_SANITIZED
 #else
   static constexpr bool kPooled = true;
 #endif
