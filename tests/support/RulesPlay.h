@@ -81,9 +81,20 @@ class RulesPlay {
     board_.sameSameRecord->kind = NEED_NONE;
     board_.sameSameRecord->boardCells.clear();
     e.do_clear(m.first, m.second, type);
-    board_.of_arm_lotus();
-    e.of_reset_wind_one();
-    board_.of_step_spawner_sequences();
+    // Each of the three steps after the swap changes only cells of its own
+    // kind; one sweep says which have any.
+    bool stone = false, blown = false, counting = false;
+    for (int r = 0; r < board_.rows; ++r) {
+      Cell* const* row = board_.cells[static_cast<size_t>(r)].data();
+      for (int c = 0; c < board_.columns; ++c) {
+        stone |= row[c]->symbol == SYMBOL_STONE;
+        blown |= row[c]->wind == 1;
+        counting |= row[c]->spawn_by_moves;
+      }
+    }
+    if (stone) board_.of_arm_lotus();
+    if (blown) e.of_reset_wind_one();
+    if (counting) board_.of_step_spawner_sequences();
     if (!cascade()) return false;
     return afterFall();
   }
