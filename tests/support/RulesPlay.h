@@ -87,9 +87,10 @@ class RulesPlay {
     for (int r = 0; r < board_.rows; ++r) {
       Cell* const* row = board_.cells[static_cast<size_t>(r)].data();
       for (int c = 0; c < board_.columns; ++c) {
-        stone |= row[c]->symbol == SYMBOL_STONE;
-        blown |= row[c]->wind == 1;
-        counting |= row[c]->spawn_by_moves;
+        const Cell* x = row[c];
+        stone |= x->symbol == SYMBOL_STONE;
+        blown |= x->wind == 1;
+        counting |= x->spawn_by_moves;
       }
     }
     if (stone) board_.of_arm_lotus();
@@ -301,6 +302,17 @@ class RulesPlay {
 
   Present present() const {
     Present kinds;
+    // Most boards have none of these: a first walk with one test a cell.
+    static_assert(SYMBOL_CHOCOLATE == SYMBOL_STONE + 1 && SYMBOL_MOVE_STONE == SYMBOL_STONE + 2);
+    bool any = false;
+    for (int r = 0; r < board_.rows; ++r) {
+      Cell* const* row = board_.cells[static_cast<size_t>(r)].data();
+      for (int c = 0; c < board_.columns; ++c) {
+        const Cell* x = row[c];
+        any |= (static_cast<uint32_t>(x->symbol - SYMBOL_STONE) <= 2u) | (x->wind == 2) | (x->tool == TOOL_TIMER_BOMB);
+      }
+    }
+    if (!any) return kinds;
     for (int r = 0; r < board_.rows; ++r) {
       Cell* const* row = board_.cells[static_cast<size_t>(r)].data();
       for (int c = 0; c < board_.columns; ++c) {
