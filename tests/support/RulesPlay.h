@@ -337,11 +337,13 @@ class RulesPlay {
     toCreate_.clear();
     for (int r = 0; r < rows; ++r) {
       const int32_t* special = board_.specialToCreate[static_cast<size_t>(r)].data();
+      CellEffect* effects = board_.pendingHits[static_cast<size_t>(r)].data();
+      Cell* const* line = board_.cells[static_cast<size_t>(r)].data();
       for (int c = 0; c < columns; ++c) {
-        if (special[c] >= 1) toCreate_.push_back({r, c, board_.cells[r][c]->symbol, special[c]});
-        CellEffect& effect = board_.pendingHits[r][c];
+        if (special[c] >= 1) toCreate_.push_back({r, c, line[c]->symbol, special[c]});
+        CellEffect& effect = effects[c];
         if (effect.hits.empty()) continue;
-        Cell* now = board_.cells[r][c];
+        Cell* now = line[c];
         const int32_t symbol = now->symbol, tool = now->tool, bomb_state = now->bomb_state,
                       wheel_mode = now->wheel_mode, wheel_dir = now->wheel_dir;
         const bool combined = now->combined;
