@@ -81,9 +81,21 @@ class RulesPlay {
     board_.sameSameRecord->kind = NEED_NONE;
     board_.sameSameRecord->boardCells.clear();
     e.do_clear(m.first, m.second, type);
-    board_.of_arm_lotus();
-    e.of_reset_wind_one();
-    board_.of_step_spawner_sequences();
+    // Each of the three steps after the swap changes only cells of its own
+    // kind; one sweep says which have any.
+    bool stone = false, blown = false, counting = false;
+    for (int r = 0; r < board_.rows; ++r) {
+      Cell* const* row = board_.cells[static_cast<size_t>(r)].data();
+      for (int c = 0; c < board_.columns; ++c) {
+        const Cell* x = row[c];
+        stone |= x->symbol == SYMBOL_STONE;
+        blown |= x->wind == 1;
+        counting |= x->spawn_by_moves;
+      }
+    }
+    if (stone) board_.of_arm_lotus();
+    if (blown) e.of_reset_wind_one();
+    if (counting) board_.of_step_spawner_sequences();
     if (!cascade()) return false;
     return afterFall();
   }
@@ -247,9 +259,14 @@ class RulesPlay {
   // wind, chocolate growth, climbing bugs, then the timers.
   bool afterFall() {
     bool ok = true;
-    if (board_.of_mark_mushroom_last_layer()) {
+    // One sweep says which stages can find anything: each stage's query
+    // comes back empty-handed, drawing nothing, on a board without its kind.
+    Present kinds = present();
+    bool cascaded = false;
+    if (kinds.stone && board_.of_mark_mushroom_last_layer()) {
       ok = cascade() && ok;
-    } else if (board_.of_mark_cakebomb_last_layer()) {
+      cascaded = true;
+    } else if (kinds.stone && board_.of_mark_cakebomb_last_layer()) {
       for (int r = 0; r < board_.rows; ++r)
         for (int c = 0; c < board_.columns; ++c) {
           const Cell* part = board_.cells[r][c];
@@ -257,15 +274,57 @@ class RulesPlay {
             board_.pendingHits[r][c].hits.push_back(part->is_cakebomb_a() ? HIT_CAKE_BLAST : HIT_CAKE_B_LAST);
         }
       ok = cascade() && ok;
+      cascaded = true;
     }
-    if (blowWinds(board_)) ok = cascade() && ok;
-    growAndClimb(board_);
+    if (cascaded) kinds = present();
+    if (kinds.wind && blowWinds(board_)) {
+      ok = cascade() && ok;
+      cascaded = true;
+      kinds = present();
+    }
+    // Chocolate growth only takes cells, and a climb only moves them.
+    if (kinds.chocolate || kinds.bug) growAndClimb(board_);
     settle();
-    if (board_.matchEngine->do_match() > 0) ok = cascade() && ok;
-    for (auto& row : board_.cells)
-      for (Cell* timed : row)
-        if (timed->tool == TOOL_TIMER_BOMB && timed->timer > 0) timed->timer -= 1;
+    if (board_.matchEngine->do_match() > 0) {
+      ok = cascade() && ok;
+      cascaded = true;
+    }
+    if (kinds.timer || cascaded)
+      for (auto& row : board_.cells)
+        for (Cell* timed : row)
+          if (timed->tool == TOOL_TIMER_BOMB && timed->timer > 0) timed->timer -= 1;
     return ok;
+  }
+
+  struct Present {
+    bool stone = false, wind = false, chocolate = false, bug = false, timer = false;
+  };
+
+  Present present() const {
+    Present kinds;
+    // Most boards have none of these: a first walk with one test a cell.
+    static_assert(SYMBOL_CHOCOLATE == SYMBOL_STONE + 1 && SYMBOL_MOVE_STONE == SYMBOL_STONE + 2);
+    bool any = false;
+    for (int r = 0; r < board_.rows; ++r) {
+      Cell* const* row = board_.cells[static_cast<size_t>(r)].data();
+      for (int c = 0; c < board_.columns; ++c) {
+        const Cell* x = row[c];
+        any |= (static_cast<uint32_t>(x->symbol - SYMBOL_STONE) <= 2u) | (x->wind == 2) | (x->tool == TOOL_TIMER_BOMB);
+      }
+    }
+    if (!any) return kinds;
+    for (int r = 0; r < board_.rows; ++r) {
+      Cell* const* row = board_.cells[static_cast<size_t>(r)].data();
+      for (int c = 0; c < board_.columns; ++c) {
+        const Cell* x = row[c];
+        kinds.stone |= x->symbol == SYMBOL_STONE;
+        kinds.wind |= x->wind == 2;
+        kinds.chocolate |= x->symbol == SYMBOL_CHOCOLATE;
+        kinds.bug |= x->symbol == SYMBOL_MOVE_STONE;
+        kinds.timer |= x->tool == TOOL_TIMER_BOMB && x->timer > 0;
+      }
+    }
+    return kinds;
   }
 
   // Applies every pending hit, makes the records of the specials that went
@@ -273,14 +332,18 @@ class RulesPlay {
   void clearPass() {
     const int rows = board_.rows, columns = board_.columns;
     made_.clear();
-    colourBefore_.assign(static_cast<size_t>(rows * columns), -1);
-    for (int r = 0; r < rows; ++r)
-      for (int c = 0; c < columns; ++c) colourBefore_[static_cast<size_t>(r * columns + c)] = board_.cells[r][c]->symbol;
+    // A clear changes only its own cell, so the colour a new special takes
+    // is the one its cell had when the sweep reached it.
+    toCreate_.clear();
     for (int r = 0; r < rows; ++r) {
+      const int32_t* special = board_.specialToCreate[static_cast<size_t>(r)].data();
+      CellEffect* effects = board_.pendingHits[static_cast<size_t>(r)].data();
+      Cell* const* line = board_.cells[static_cast<size_t>(r)].data();
       for (int c = 0; c < columns; ++c) {
-        CellEffect& effect = board_.pendingHits[r][c];
+        if (special[c] >= 1) toCreate_.push_back({r, c, line[c]->symbol, special[c]});
+        CellEffect& effect = effects[c];
         if (effect.hits.empty()) continue;
-        Cell* now = board_.cells[r][c];
+        Cell* now = line[c];
         const int32_t symbol = now->symbol, tool = now->tool, bomb_state = now->bomb_state,
                       wheel_mode = now->wheel_mode, wheel_dir = now->wheel_dir;
         const bool combined = now->combined;
@@ -297,12 +360,7 @@ class RulesPlay {
         firedRecords(board_, {symbol, tool, bomb_state, wheel_mode, wheel_dir}, effect, at, made_);
       }
     }
-    for (int r = 0; r < rows; ++r)
-      for (int c = 0; c < columns; ++c) {
-        const int32_t tool = board_.specialToCreate[r][c];
-        if (tool >= 1)
-          board_.cells[r][c]->do_set_tool(std::max(colourBefore_[static_cast<size_t>(r * columns + c)], 0), tool);
-      }
+    for (const Create& n : toCreate_) board_.cells[n.row][n.column]->do_set_tool(std::max(n.colour, 0), n.tool);
     board_.matchEngine->of_reset_all_marks();
     board_.needings.insert(board_.needings.end(), made_.begin(), made_.end());
   }
@@ -598,7 +656,10 @@ class RulesPlay {
   std::vector<Move> moves_;
   std::vector<CellPos> acting_;
   std::vector<ToolNeeding> made_, keep_;
-  std::vector<int32_t> colourBefore_;
+  struct Create {
+    int32_t row, column, colour, tool;
+  };
+  std::vector<Create> toCreate_;  // the specials a clear pass makes, in board order
   std::vector<int8_t> used_;
   std::vector<int32_t> holes_, later_;
   // What the fall knows of the squares, and the scratch of the falls worked
