@@ -35,6 +35,12 @@ void PanelGame::do_clear_symbol(std::vector<CellPos>& eggs, std::vector<CellPos>
   int64_t candies = 0;
   int64_t total = 0;
   bool special = false;
+  // Lids are laid with the level and only count down, so a step that starts
+  // with none waiting for candies need not look for one at each candy.
+  bool lidsWaiting = false;
+  for (const auto& row : map->cells)
+    for (const Cell* cell : row)
+      if (cell != nullptr && cell->covered == 1 && cell->covering_need > 0) lidsWaiting = true;
 
   for (int32_t r = 0; r < map->rows; ++r) {
     for (int32_t c = 0; c < map->columns; ++c) {
@@ -64,7 +70,7 @@ void PanelGame::do_clear_symbol(std::vector<CellPos>& eggs, std::vector<CellPos>
       }
       Cell beforeCopy = before;
       do_clear_symbol_add_charge(beforeCopy, *cell, r, c);
-      of_covering_collect(before, *cell, r, c);
+      if (lidsWaiting) of_covering_collect(before, *cell, r, c);
 
       if (before.symbol >= 0 && before.symbol <= SYMBOL_COLORLESS && cell->symbol == SYMBOL_EMPTY) {
         if (!hasHit(effect, HIT_WIND)) {

@@ -45,15 +45,15 @@ LevelMap* board_map() { return g != nullptr ? g->level_map : nullptr; }
 // Nothing open below a resting candy, straight or diagonally, and no portal
 // out of its cell: it has no cell to go to and no side is drawn. Most of a
 // falling board rests, and the refill asks this of each candy every frame.
-bool is_held(const LevelMap& map, const Cell* cell, int row, int col) {
+bool is_held(const std::vector<Cell*>* cellRows, int columns, const Cell* cell, int row, int col) {
   if (!cell->list_to.empty()) return false;
   if (row <= 0) return true;
-  const std::vector<Cell*>& below = map.cells[static_cast<size_t>(row - 1)];
+  const std::vector<Cell*>& below = cellRows[row - 1];
   auto open = [](const Cell* to) { return to->is_space() && !to->spawner; };
   const auto c = static_cast<size_t>(col);
   if (open(below[c])) return false;
   if (col > 0 && open(below[c - 1])) return false;
-  return col >= map.columns - 1 || !open(below[c + 1]);
+  return col >= columns - 1 || !open(below[c + 1]);
 }
 
 }  // namespace
@@ -215,11 +215,17 @@ void PanelGame::of_update_refill(float) {
   if (map == nullptr) return;
   const double now = engine::now();
   refillMoved = 0;
-  for (int c = 0; c < map->columns; ++c) {
-    for (int r = 0; r < map->rows; ++r) {
-      SpriteSymbol* sprite = symbolSprites[r][c];
+  // The pass resizes neither the board nor the sprite matrix; held in locals,
+  // their sizes and rows are not read again after every flag written below.
+  const int rows = map->rows;
+  const int columns = map->columns;
+  const std::vector<Cell*>* const cellRows = map->cells.data();
+  const std::vector<SpriteSymbol*>* const spriteRows = symbolSprites.data();
+  for (int c = 0; c < columns; ++c) {
+    for (int r = 0; r < rows; ++r) {
+      SpriteSymbol* sprite = spriteRows[r][c];
       if (sprite != nullptr && sprite->fallMoving != 0) continue;
-      Cell* cell = map->cells[r][c];
+      Cell* cell = cellRows[r][c];
       if (cell->is_space() && cell->spawner) {
         Cell* fresh = g->of_create_cell_new(r, c);
         if (fresh == nullptr) {
@@ -243,11 +249,11 @@ void PanelGame::of_update_refill(float) {
       if (!cell->can_move()) continue;
       if (sprite == nullptr) {
         of_init_symbol_single(r, c);
-        sprite = symbolSprites[r][c];
+        sprite = spriteRows[r][c];
       }
-      const CellPos to = is_held(*map, cell, r, c) ? CellPos::none() : of_get_down_target(r, c);
+      const CellPos to = is_held(cellRows, columns, cell, r, c) ? CellPos::none() : of_get_down_target(r, c);
       if (to.row < 0) {
-        if (sprite != nullptr) sprite->waiting = 0;
+        if (sprite != nullptr && sprite->waiting != 0) sprite->waiting = 0;
         continue;
       }
       if (now - clearStamp[to.row][to.column] < kEntryWaitResting) {
@@ -269,9 +275,12 @@ void PanelGame::of_update_fall(float dt) {
   // The moving candies of this frame, in board order, taken before any moves:
   // a candy that slides into a column not yet visited is stepped once only.
   fallScratch.clear();
-  for (int c = 0; c < map->columns; ++c)
-    for (int r = 0; r < map->rows; ++r)
-      if (SpriteSymbol* sprite = symbolSprites[r][c]; sprite != nullptr && sprite->fallMoving != 0)
+  const int rows = map->rows;
+  const int columns = map->columns;
+  const std::vector<SpriteSymbol*>* const spriteRows = symbolSprites.data();
+  for (int c = 0; c < columns; ++c)
+    for (int r = 0; r < rows; ++r)
+      if (SpriteSymbol* sprite = spriteRows[r][c]; sprite != nullptr && sprite->fallMoving != 0)
         fallScratch.push_back({CellPos(r, c), sprite});
 
   const int moving = static_cast<int>(fallScratch.size());
