@@ -502,7 +502,9 @@ class ScenePlay {
     }
     if (layer()->board->busy == 0) return -1;
     int64_t n = 0;
-    while (n < 100000 && !ready() && layer() != nullptr && layer()->finish == nullptr) {
+    // A move that loses the level (a timer bomb ran out) ends there: the
+    // board takes no input again until the level starts over.
+    while (n < 100000 && !ready() && !lost()) {
       test::frame();
       ++n;
     }
