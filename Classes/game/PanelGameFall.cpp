@@ -42,6 +42,14 @@ Step step_kind(int row, int col, CellPos to) {
 
 LevelMap* board_map() { return g != nullptr ? g->level_map : nullptr; }
 
+// A cell a candy may fall into. A filled cell never is, and nearly every cell
+// the refill looks at each frame is filled: its symbol is looked at first.
+bool is_open(const Cell* to) { return to->symbol < 0 && to->is_space() && !to->spawner; }
+
+// A generator cell with room for a new candy; few cells generate, so that
+// flag is looked at first.
+bool is_free_spawner(const Cell* cell) { return cell->spawner && cell->is_space(); }
+
 // Nothing open below a resting candy, straight or diagonally, and no portal
 // out of its cell: it has no cell to go to and no side is drawn. Most of a
 // falling board rests, and the refill asks this of each candy every frame.
@@ -49,11 +57,10 @@ bool is_held(const std::vector<Cell*>* cellRows, int columns, const Cell* cell, 
   if (!cell->list_to.empty()) return false;
   if (row <= 0) return true;
   const std::vector<Cell*>& below = cellRows[row - 1];
-  auto open = [](const Cell* to) { return to->is_space() && !to->spawner; };
   const auto c = static_cast<size_t>(col);
-  if (open(below[c])) return false;
-  if (col > 0 && open(below[c - 1])) return false;
-  return col >= columns - 1 || !open(below[c + 1]);
+  if (is_open(below[c])) return false;
+  if (col > 0 && is_open(below[c - 1])) return false;
+  return col >= columns - 1 || !is_open(below[c + 1]);
 }
 
 }  // namespace
@@ -104,14 +111,13 @@ CellPos PanelGame::of_get_down_target(int row, int col) {
   LevelMap* map = board_map();
   if (map == nullptr || !map->is_on_board(row, col)) return CellPos::none();
   const Cell* cell = map->cells[row][col];
-  auto open = [](const Cell* to) { return to->is_space() && !to->spawner; };
 
   if (row > 0 && !cell->bar_down) {
     const Cell* below = map->cells[row - 1][col];
-    if (open(below) && !below->bar_up) return CellPos(row - 1, col);
+    if (is_open(below) && !below->bar_up) return CellPos(row - 1, col);
   }
   for (const CellPos& exit : cell->list_to) {
-    if (!map->is_on_board(exit.row, exit.column) || !open(map->cells[exit.row][exit.column])) continue;
+    if (!map->is_on_board(exit.row, exit.column) || !is_open(map->cells[exit.row][exit.column])) continue;
     if (is_portal_loop(CellPos(row, col), exit)) continue;
     return exit;
   }
@@ -122,11 +128,11 @@ CellPos PanelGame::of_get_down_target(int row, int col) {
   // Lower-left is entered from its upper right (3), lower-right from its upper left (2).
   if (col > 0) {
     const Cell* to = map->cells[row - 1][col - 1];
-    if (open(to) && to->can_pass_bar(cell, 3)) candidates[count++] = CellPos(row - 1, col - 1);
+    if (is_open(to) && to->can_pass_bar(cell, 3)) candidates[count++] = CellPos(row - 1, col - 1);
   }
   if (col < map->columns - 1) {
     const Cell* to = map->cells[row - 1][col + 1];
-    if (open(to) && to->can_pass_bar(cell, 2)) candidates[count++] = CellPos(row - 1, col + 1);
+    if (is_open(to) && to->can_pass_bar(cell, 2)) candidates[count++] = CellPos(row - 1, col + 1);
   }
   // Drop a candidate that its own column can still feed straight down.
   auto fed_from_above = [&](CellPos target) {
@@ -226,7 +232,7 @@ void PanelGame::of_update_refill(float) {
       SpriteSymbol* sprite = spriteRows[r][c];
       if (sprite != nullptr && sprite->fallMoving != 0) continue;
       Cell* cell = cellRows[r][c];
-      if (cell->is_space() && cell->spawner) {
+      if (is_free_spawner(cell)) {
         Cell* fresh = g->of_create_cell_new(r, c);
         if (fresh == nullptr) {
           if (!emptySpawnerLogged) {
@@ -334,7 +340,7 @@ bool PanelGame::is_spawner_empty() const {
   if (map == nullptr) return false;
   for (const auto& row : map->cells)
     for (const Cell* cell : row)
-      if (cell->is_space() && cell->spawner) return true;
+      if (is_free_spawner(cell)) return true;
   return false;
 }
 
