@@ -189,6 +189,20 @@ TEST_F(SwapJudgement, WholeBoardMatchCheck) {
 // their own grid: on random boards of few colours, specials, obstacles,
 // walls and holes they must agree with the judgement of each swap alone, and
 // the whole-board match check with the match test of every cell.
+// The acting moves as judging each swap on its own gives them: right, up and
+// tap for every cell in board order.
+std::vector<CellPos> eachSwapJudged(LevelMap& board, std::vector<std::vector<int32_t>>& colours) {
+  MatchEngine& e = *board.matchEngine;
+  std::vector<CellPos> moves;
+  for (int r = 0; r < board.rows; ++r)
+    for (int c = 0; c < board.columns; ++c) {
+      if (e.of_get_action(r, c, r, c + 1, colours, true) != EXCHANGE_NONE) moves.insert(moves.end(), {{r, c}, {r, c + 1}});
+      if (e.of_get_action(r, c, r + 1, c, colours, true) != EXCHANGE_NONE) moves.insert(moves.end(), {{r, c}, {r + 1, c}});
+      if (e.of_get_action(r, c, r, c) != EXCHANGE_NONE) moves.insert(moves.end(), {{r, c}, {r, c}});
+    }
+  return moves;
+}
+
 TEST_F(SwapJudgement, ActingMovesAndHintAgreeWithEachSwapJudged) {
   const char* tokens[] = {"0", "1", "2", "0", "1", "2", "0", "1", "2-", "1|", "0*", "S",  "W", "2~",
                           "X", "C", "M", ".", "#", "1L", "0O", "2<", "1^", "0>", "2v", "1n", "Fe", "0m"};
@@ -207,13 +221,7 @@ TEST_F(SwapJudgement, ActingMovesAndHintAgreeWithEachSwapJudged) {
     auto board = makeBoard(rows, 3);
     MatchEngine& e = *board->matchEngine;
     auto colours = board->of_get_color_matrix();
-    std::vector<CellPos> expected;
-    for (int r = 0; r < board->rows; ++r)
-      for (int c = 0; c < board->columns; ++c) {
-        if (e.of_get_action(r, c, r, c + 1, colours, true) != EXCHANGE_NONE) expected.insert(expected.end(), {{r, c}, {r, c + 1}});
-        if (e.of_get_action(r, c, r + 1, c, colours, true) != EXCHANGE_NONE) expected.insert(expected.end(), {{r, c}, {r + 1, c}});
-        if (e.of_get_action(r, c, r, c) != EXCHANGE_NONE) expected.insert(expected.end(), {{r, c}, {r, c}});
-      }
+    const std::vector<CellPos> expected = eachSwapJudged(*board, colours);
     std::vector<CellPos> acting;
     e.of_get_acting_moves(acting);
     ASSERT_EQ(acting, expected) << "round " << round;
@@ -265,15 +273,7 @@ TEST_F(SwapJudgement, ActingMovesAgreeWithEachSwapOnEveryBoardSize) {
       auto board = makeBoard(rows, 8);
       MatchEngine& e = *board->matchEngine;
       auto colours = board->of_get_color_matrix();
-      std::vector<CellPos> expected;
-      for (int r = 0; r < board->rows; ++r)
-        for (int c = 0; c < board->columns; ++c) {
-          if (e.of_get_action(r, c, r, c + 1, colours, true) != EXCHANGE_NONE)
-            expected.insert(expected.end(), {{r, c}, {r, c + 1}});
-          if (e.of_get_action(r, c, r + 1, c, colours, true) != EXCHANGE_NONE)
-            expected.insert(expected.end(), {{r, c}, {r + 1, c}});
-          if (e.of_get_action(r, c, r, c) != EXCHANGE_NONE) expected.insert(expected.end(), {{r, c}, {r, c}});
-        }
+      const std::vector<CellPos> expected = eachSwapJudged(*board, colours);
       std::vector<CellPos> acting;
       e.of_get_acting_moves(acting);
       ASSERT_EQ(acting, expected) << size.rows << " x " << size.columns << " round " << round;
