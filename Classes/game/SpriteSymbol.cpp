@@ -8,8 +8,9 @@
 #include <utility>
 
 #include "game/BoardEffects.h"
+#include "game/CandyLandBounce.h"
+#include "game/CandyPush.h"
 #include "game/PanelGame.h"
-#include "game/PushEnd.h"
 #include "manager/CandyManager.h"
 
 using namespace engine;
@@ -48,18 +49,20 @@ SpriteSymbol* SpriteSymbol::createWithSpriteFrameName(const std::string& frame, 
 SpriteSymbol::SpriteSymbol() { of_reset_path(); }
 
 SpriteSymbol::~SpriteSymbol() {
-  if (landBounce_.free() && spare_bounces().size() < kSpareBounces) spare_bounces().push_back(landBounce_);
-  else if (landBounce_.action != nullptr) landBounce_.action->release();
+  if (landBounce_ != nullptr) {
+    if (landBounce_->getReferenceCount() == 1 && spare_bounces().size() < kSpareBounces)
+      spare_bounces().push_back(landBounce_);
+    else
+      landBounce_->release();
+  }
   if (wiggle_ != nullptr) wiggle_->release();
 }
 
-std::vector<SpriteSymbol::Reused>& SpriteSymbol::spare_bounces() {
+std::vector<CandyLandBounce*>& SpriteSymbol::spare_bounces() {
   // Never freed: the engine may be gone when the program ends.
-  static auto* spare = new std::vector<Reused>();
+  static auto* spare = new std::vector<CandyLandBounce*>();
   return *spare;
 }
-
-bool SpriteSymbol::Reused::free() const { return action != nullptr && action->getReferenceCount() == 1; }
 
 void SpriteSymbol::of_reset_path() {
   path.clear();
@@ -142,68 +145,27 @@ void SpriteSymbol::of_fall_land() {
   of_run_tagged(bounce, TAG_LAND);
 }
 
-namespace {
-
-// Squash and stretch of a landing: seconds, scale x and y, rise in points
-// (times the board's scale) from the landing point.
-struct BounceStep {
-  float seconds;
-  float sx;
-  float sy;
-  float rise;
-};
-constexpr std::array<BounceStep, 5> kBounce{{{0.08f, 1.2f, 0.8f, -12.0f},
-                                             {0.12f, 0.9f, 1.1f, 5.0f},
-                                             {0.12f, 1.06f, 0.94f, -6.0f},
-                                             {0.12f, 0.97f, 1.03f, 2.0f},
-                                             {0.12f, 1.0f, 1.0f, 0.0f}}};
-
-}  // namespace
-
 FiniteTimeAction* SpriteSymbol::create_land_bounce(const Vec2& point) {
-  Reused fresh;
-  return build_land_bounce(point, fresh);
-}
-
-FiniteTimeAction* SpriteSymbol::build_land_bounce(const Vec2& point, Reused& parts) const {
-  const float s = of_scale();
-  std::array<FiniteTimeAction*, kBounce.size()> steps{};
-  for (size_t i = 0; i < kBounce.size(); ++i) {
-    parts.scales[i] = ScaleTo::create(kBounce[i].seconds, kBounce[i].sx * s, kBounce[i].sy * s);
-    parts.moves[i] = MoveTo::create(kBounce[i].seconds, Vec2(point.x, point.y + kBounce[i].rise * s));
-    steps[i] = Spawn::create(parts.scales[i], parts.moves[i]);
-  }
-  steps[0] = EaseSineOut::create(static_cast<ActionInterval*>(steps[0]));
-  steps[1] = EaseSineInOut::create(static_cast<ActionInterval*>(steps[1]));
-  parts.action = Sequence::create(std::vector<FiniteTimeAction*>(steps.begin(), steps.end()));
-  return parts.action;
+  return CandyLandBounce::create(point, of_scale());
 }
 
 // The kept bounce with its new ends while nothing else holds it, else a new
 // one that is kept from now on.
-FiniteTimeAction* SpriteSymbol::land_bounce(const Vec2& point) {
-  if (landBounce_.action == nullptr && !spare_bounces().empty()) {
+CandyLandBounce* SpriteSymbol::land_bounce(const Vec2& point) {
+  if (landBounce_ == nullptr && !spare_bounces().empty()) {
     landBounce_ = spare_bounces().back();
     spare_bounces().pop_back();
   }
-  if (!landBounce_.free()) {
-    Reused made;
-    if (build_land_bounce(point, made) == nullptr) return nullptr;
-    keep(landBounce_, made);
-    return landBounce_.action;
+  if (landBounce_ != nullptr && landBounce_->getReferenceCount() == 1) {
+    landBounce_->setEnds(point, of_scale());
+    return landBounce_;
   }
-  const float s = of_scale();
-  for (size_t i = 0; i < kBounce.size(); ++i) {
-    landBounce_.scales[i]->setEndScale(kBounce[i].sx * s, kBounce[i].sy * s);
-    landBounce_.moves[i]->setEndPosition(Vec2(point.x, point.y + kBounce[i].rise * s));
-  }
-  return landBounce_.action;
-}
-
-void SpriteSymbol::keep(Reused& slot, const Reused& made) {
-  made.action->retain();
-  if (slot.action != nullptr) slot.action->release();
-  slot = made;
+  CandyLandBounce* made = CandyLandBounce::create(point, of_scale());
+  if (made == nullptr) return nullptr;
+  made->retain();
+  if (landBounce_ != nullptr) landBounce_->release();
+  landBounce_ = made;
+  return made;
 }
 
 float SpriteSymbol::do_jump(const Vec2& point, float) {
@@ -283,55 +245,32 @@ void SpriteSymbol::of_play_phisical(int row, int col, int centreRow, int centreC
   const float length = (static_cast<float>(radius) + 1.0f - l) * base * 0.3f + 0.7f * base;
   const Vec2 centre = board->of_cell_center(row, col);
   const Vec2 pushed = centre + Vec2(static_cast<float>(dc), static_cast<float>(dr)) / l * length;
-  Sequence* action = push_action(dr * dr + dc * dc, 0.1f * l, pushed, centre);
+  CandyPush* action = push_action(dr * dr + dc * dc, 0.1f * l, pushed, centre);
   of_stop_actions();
   pushing = 1;
   of_run_tagged(action, TAG_PUSH);
 }
 
-// Out to the pushed point and back, with a pulse, eased as one, then the
-// end step. The wait before it depends on the distance alone, so a kept push
-// of the same distance and board scale is run with new ends.
-Sequence* SpriteSymbol::push_action(int distance2, float delay, const Vec2& pushed, const Vec2& centre) const {
+// The wait before a push depends on the distance alone, so a kept push of
+// the same distance is run with new ends.
+CandyPush* SpriteSymbol::push_action(int distance2, float delay, const Vec2& pushed, const Vec2& centre) const {
   const float s = of_scale();
   // Never freed: the engine may be gone when the program ends.
-  static auto* kept = new std::vector<std::vector<KeptPush>>(kPushDistances);
-  std::vector<KeptPush>* bucket = distance2 >= 0 && distance2 < kPushDistances ? &(*kept)[distance2] : nullptr;
-  // A free push kept for another board scale, given up when the bucket is full.
-  KeptPush* stale = nullptr;
+  static auto* kept = new std::vector<std::vector<CandyPush*>>(kPushDistances);
+  std::vector<CandyPush*>* bucket = distance2 >= 0 && distance2 < kPushDistances ? &(*kept)[distance2] : nullptr;
   if (bucket != nullptr) {
-    for (KeptPush& push : *bucket) {
-      if (push.action->getReferenceCount() != 1) continue;
-      if (push.scale != s) {
-        if (stale == nullptr) stale = &push;
-        continue;
-      }
-      push.moves[0]->setEndPosition(pushed);
-      push.moves[1]->setEndPosition(centre);
-      push.scales[0]->setEndScale(1.05f * s, 1.05f * s);
-      push.scales[1]->setEndScale(s, s);
-      return push.action;
+    for (CandyPush* push : *bucket) {
+      if (push->getReferenceCount() != 1) continue;
+      push->setEnds(pushed, centre, s);
+      return push;
     }
   }
-  KeptPush made;
-  made.scale = s;
-  made.moves[0] = MoveTo::create(0.12f, pushed);
-  made.moves[1] = MoveTo::create(0.12f, centre);
-  made.scales[0] = ScaleTo::create(0.12f, 1.05f * s);
-  made.scales[1] = ScaleTo::create(0.12f, s);
-  auto* out = Sequence::create(made.moves[0], DelayTime::create(0.08f), made.moves[1]);
-  auto* pulse = Sequence::create(made.scales[0], DelayTime::create(0.08f), made.scales[1]);
-  made.action = Sequence::create(DelayTime::create(delay), EaseQuadraticActionOut::create(Spawn::create(out, pulse)),
-                                 PushEnd::create());
-  if (made.action != nullptr && bucket != nullptr && bucket->size() < kKeptPushes) {
-    made.action->retain();
+  CandyPush* made = CandyPush::create(delay, pushed, centre, s);
+  if (made != nullptr && bucket != nullptr && bucket->size() < kKeptPushes) {
+    made->retain();
     bucket->push_back(made);
-  } else if (made.action != nullptr && stale != nullptr) {
-    made.action->retain();
-    stale->action->release();
-    *stale = made;
   }
-  return made.action;
+  return made;
 }
 
 void SpriteSymbol::of_play_pop() {

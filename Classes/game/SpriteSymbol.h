@@ -5,7 +5,6 @@
 // still runs before it starts.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,6 +13,8 @@
 #include "engine/Engine.h"
 #include "engine/Sprite.h"
 
+class CandyLandBounce;
+class CandyPush;
 class PanelGame;
 
 class SpriteSymbol : public engine::Sprite {
@@ -103,32 +104,18 @@ class SpriteSymbol : public engine::Sprite {
   void of_run_tagged(engine::Action* action, int tag);
   float of_scale() const;
 
-  // The landing bounce and the body of a push, built on first use and run
-  // again with new ends while nothing else holds them: a candy lands and is
-  // pushed many times a move.
-  struct Reused {
-    engine::ActionInterval* action = nullptr;  // retained
-    std::array<engine::MoveTo*, 5> moves{};
-    std::array<engine::ScaleTo*, 5> scales{};
-    bool free() const;
-  };
-  engine::FiniteTimeAction* build_land_bounce(const engine::Vec2& point, Reused& parts) const;
-  engine::FiniteTimeAction* land_bounce(const engine::Vec2& point);
-  static void keep(Reused& slot, const Reused& made);
-  // A whole push (the wait, out and back, the end step), the same for every
-  // candy at the same distance from the blast; shared by all candies and
-  // given new ends while nothing runs it: a blast pushes every candy around.
-  struct KeptPush {
-    engine::Sequence* action = nullptr;  // retained
-    std::array<engine::MoveTo*, 2> moves{};
-    std::array<engine::ScaleTo*, 2> scales{};
-    float scale = 0.0f;
-  };
-  engine::Sequence* push_action(int distance2, float delay, const engine::Vec2& pushed, const engine::Vec2& centre) const;
+  // The landing bounce, built on first use and run again with new ends
+  // while nothing else holds it: a candy lands many times a move.
+  CandyLandBounce* land_bounce(const engine::Vec2& point);
+  // A whole push (the wait, out and back, the end step); the wait depends on
+  // the distance from the blast alone, so pushes are kept per distance,
+  // shared by all candies and given new ends while nothing runs them: a
+  // blast pushes every candy around.
+  CandyPush* push_action(int distance2, float delay, const engine::Vec2& pushed, const engine::Vec2& centre) const;
   // Bounces left by candies that are gone, for new candies to take: every
   // cleared candy is replaced by a new one that lands.
-  static std::vector<Reused>& spare_bounces();
-  Reused landBounce_;
+  static std::vector<CandyLandBounce*>& spare_bounces();
+  CandyLandBounce* landBounce_ = nullptr;  // retained
   engine::Action* wiggle_ = nullptr;  // retained
   int wiggleSwings_ = 0;
 };
