@@ -20,8 +20,9 @@ namespace {
 // Straight drops accelerate; diagonal and portal segments keep 800 points/s.
 constexpr float kFallSpeed = 800.0f;
 constexpr float kFallAcceleration = 250.0f;
-// Spare landing bounces kept: enough for the candies of a few refills.
-constexpr size_t kSpareBounces = 512;
+// Spare landing bounces kept: enough for the candies of a whole refill of
+// the largest boards (under 2 MB when all are kept).
+constexpr size_t kSpareBounces = 4096;
 // Kept pushes per distance from the blast; pushes are kept for squared
 // distances below kPushDistances (a reach of 9 cells at most).
 constexpr size_t kKeptPushes = 64;
