@@ -50,6 +50,9 @@ FiniteTimeAction* referencePush(float delay, const Vec2& pushed, const Vec2& cen
                           PushEnd::create());
 }
 
+// A step limit no run reaches.
+constexpr int kToTheEnd = 1 << 30;
+
 // What a candy shows after a step: position, scale, the push flags, and
 // whether the action is done.
 struct Seen {
@@ -201,8 +204,8 @@ TEST_F(CandyActions, BounceMovesAsTheEasedSpawns) {
     for (const Pattern& p : all) {
       const std::string what = "bounce " + std::to_string(c) + ", " + p.name;
       place(bc.start, bc.sx, bc.sy);
-      const int steps = runSideBySide(referenceBounce(bc.point, bc.scale), CandyLandBounce::create(bc.point, bc.scale),
-                                    p, 1 << 30, what);
+      const int steps = runSideBySide(referenceBounce(bc.point, bc.scale),
+                                      CandyLandBounce::create(bc.point, bc.scale), p, kToTheEnd, what);
       // Stopped after every step, then run again from where it stopped, with
       // other ends, as a kept bounce is.
       CandyLandBounce* kept = CandyLandBounce::create(bc.point, bc.scale);
@@ -210,10 +213,11 @@ TEST_F(CandyActions, BounceMovesAsTheEasedSpawns) {
       for (int stopAt = 0; stopAt <= steps; ++stopAt) {
         place(bc.start, bc.sx, bc.sy);
         kept->setEnds(bc.point, bc.scale);
-        runSideBySide(referenceBounce(bc.point, bc.scale), kept, p, stopAt, what + ", stopped at " + std::to_string(stopAt));
+        runSideBySide(referenceBounce(bc.point, bc.scale), kept, p, stopAt,
+                      what + ", stopped at " + std::to_string(stopAt));
         const BounceCase& next = kBounces[(c + 1) % kBounces.size()];
         kept->setEnds(next.point, next.scale);
-        runSideBySide(referenceBounce(next.point, next.scale), kept, p, 1 << 30,
+        runSideBySide(referenceBounce(next.point, next.scale), kept, p, kToTheEnd,
                       what + ", run again after a stop at " + std::to_string(stopAt));
         if (HasFailure()) break;
       }
@@ -252,7 +256,7 @@ TEST_F(CandyActions, PushMovesAndEndsAsTheSequenceOfItsParts) {
       const std::string what = "push " + std::to_string(c) + ", " + p.name;
       place(pc.start, pc.sx, pc.sy);
       const int steps = runSideBySide(referencePush(pc.delay, pc.pushed, pc.centre, pc.scale),
-                                    CandyPush::create(pc.delay, pc.pushed, pc.centre, pc.scale), p, 1 << 30, what);
+                                      CandyPush::create(pc.delay, pc.pushed, pc.centre, pc.scale), p, kToTheEnd, what);
       EXPECT_EQ(sprites_[1]->pushing, 0) << what;
       EXPECT_EQ(sprites_[1]->pushAllowed, 1) << what;
       // A kept push is shared by the candies at one distance: stopped after
@@ -266,7 +270,7 @@ TEST_F(CandyActions, PushMovesAndEndsAsTheSequenceOfItsParts) {
                       what + ", stopped at " + std::to_string(stopAt));
         const PushCase& next = kPushes[(c + 1) % kPushes.size()];
         kept->setEnds(next.pushed, next.centre, next.scale);
-        runSideBySide(referencePush(pc.delay, next.pushed, next.centre, next.scale), kept, p, 1 << 30,
+        runSideBySide(referencePush(pc.delay, next.pushed, next.centre, next.scale), kept, p, kToTheEnd,
                       what + ", run again after a stop at " + std::to_string(stopAt));
         if (HasFailure()) break;
       }
@@ -281,10 +285,10 @@ TEST_F(CandyActions, ClonesMoveAsTheirOriginals) {
   const Pattern& frames = patterns()[0];
   place({10.0f, 20.0f}, 1.0f, 1.0f);
   CandyLandBounce* bounce = CandyLandBounce::create({30.0f, 40.0f}, 0.9f);
-  runSideBySide(bounce->clone(), bounce, frames, 1 << 30, "bounce");
+  runSideBySide(bounce->clone(), bounce, frames, kToTheEnd, "bounce");
   place({10.0f, 20.0f}, 1.0f, 1.0f);
   CandyPush* push = CandyPush::create(0.2f, {50.0f, 20.0f}, {10.0f, 20.0f}, 0.9f);
-  runSideBySide(push->clone(), push, frames, 1 << 30, "push");
+  runSideBySide(push->clone(), push, frames, kToTheEnd, "push");
   EXPECT_EQ(bounce->reverse(), nullptr);
   EXPECT_EQ(push->reverse(), nullptr);
 }
