@@ -37,7 +37,7 @@ void ActionManager::releaseEntry(size_t slot) {
   if (!a) return;
   e.action = nullptr;
   e.target = nullptr;
-  ++blanks_;
+  if (blanks_++ == 0 || slot < firstBlank_) firstBlank_ = slot;
   a->manager_ = nullptr;
   if (a->previousOfTarget_) a->previousOfTarget_->nextOfTarget_ = a->nextOfTarget_;
   else t->firstAction_ = a->nextOfTarget_;
@@ -56,8 +56,7 @@ void ActionManager::compact() {
   if (iterating_ > 0 || blanks_ == 0) return;
   // Entries before the first blank stay where they are; the rest close up
   // in order and learn their new slots.
-  size_t to = 0;
-  while (to < entries_.size() && entries_[to].action) ++to;
+  size_t to = firstBlank_;
   for (size_t from = to; from < entries_.size(); ++from) {
     if (!entries_[from].action) continue;
     entries_[to] = entries_[from];

@@ -55,6 +55,8 @@ class ActionManager {
   // looks at another target's.
   std::vector<Entry> entries_;
   size_t blanks_ = 0;
+  // No blank lies before this slot, so a sweep starts there.
+  size_t firstBlank_ = 0;
   uint64_t frame_ = 0;
   int iterating_ = 0;
 };

@@ -103,11 +103,7 @@ void Timeline::resume() {
   if (current_ < end_ || loop_) setPlaying(true);
 }
 
-void Timeline::fireEventsThrough(int frame) {
-  if (frame <= firedThrough_) return;
-  int from = firedThrough_;
-  firedThrough_ = frame;
-  if (!frameEvent_) return;
+void Timeline::fireEvents(int from, int frame) {
   unsigned generation = generation_;
   std::vector<Event> due;
   for (const Event& e : events_)

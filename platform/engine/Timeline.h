@@ -92,7 +92,15 @@ class Timeline : public Action {
 
  private:
   int clampFrame(int frame) const;
-  void fireEventsThrough(int frame);
+  // Nearly every step reaches a new frame and fires nothing: that test is
+  // inline, the firing is not.
+  void fireEventsThrough(int frame) {
+    if (frame <= firedThrough_) return;
+    const int from = firedThrough_;
+    firedThrough_ = frame;
+    if (frameEvent_) fireEvents(from, frame);
+  }
+  void fireEvents(int from, int frame);
 
   int duration_ = 0;
   float speed_ = 1.0f;
