@@ -39,10 +39,15 @@ class ActionManager {
   void update(float dt);
 
  private:
+  // While an entry steps, the references it holds stand for the step's own
+  // hold on the action and its target: an entry let go during its step
+  // (`dropped`) keeps them until the step returns.
   struct Entry {
     Action* action;
     Node* target;
     uint64_t startedFrame;
+    bool stepping;
+    bool dropped;
   };
   // The oldest action of the target with the tag, or null.
   Action* findByTag(int tag, const Node* target) const;

@@ -28,6 +28,7 @@ bool Animate::initWithAnimation(Animation* animation) {
   if (!initWithDuration(pass * static_cast<float>(std::max(1u, animation->getLoops())))) return false;
   safeAssign(animation_, animation);
   splitTimes_.clear();
+  splitTimes_.reserve(animation->getFrames().size());
   float accumulated = 0;
   float total = animation->getTotalDelayUnits();
   for (AnimationFrame* frame : animation->getFrames()) {

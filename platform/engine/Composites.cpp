@@ -91,6 +91,10 @@ void Sequence::stop() {
   ActionInterval::stop();
 }
 
+// Most running sequences step straight from the manager: the update is
+// called directly, not through the table.
+void Sequence::step(float dt) { Sequence::update(advanceTime(dt)); }
+
 void Sequence::update(float t) {
   // Children are driven by the sequence's whole elapsed time, so the time
   // one child leaves over when it ends is already inside the next child's.

@@ -25,7 +25,8 @@ class Sequence : public ActionInterval {
 
   void startWithTarget(Node* target) override;
   void stop() override;
-  void update(float t) override;
+  void step(float dt) override;
+  void update(float t) final;
   Sequence* clone() const override;
   Sequence* reverse() const override;
 

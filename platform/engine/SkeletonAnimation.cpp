@@ -23,6 +23,13 @@ constexpr float kTinyDuration = 1e-4f;
 constexpr int kMaxCompletesPerStep = 8;
 // Lets a pass that ends on a frame boundary count in that frame.
 constexpr double kPassSlack = 1e-5;
+
+// floor(x), by truncation where that is the same (at or above 0 and within
+// an int), which costs less than floor every step.
+double wholePasses(double x) {
+  if (x >= 0.0 && x < 2147483647.0) return static_cast<double>(static_cast<int>(x));
+  return std::floor(x);
+}
 }  // namespace
 
 SkeletonAnimation* SkeletonAnimation::createWithJsonFile(const std::string& skeletonFile,
@@ -217,8 +224,7 @@ void SkeletonAnimation::advanceTrackAt(std::map<int, Track>::iterator found, flo
     if (playing->duration < kTinyDuration) {
       if (!(playing->completedPasses == 0 || (playing->loop && dt > 0))) return;
     } else {
-      double reached =
-          std::floor((static_cast<double>(playing->trackTime) + kPassSlack) / playing->duration);
+      double reached = wholePasses((static_cast<double>(playing->trackTime) + kPassSlack) / playing->duration);
       if (!playing->loop) reached = std::min(reached, 1.0);
       reached = std::min(reached, static_cast<double>(std::numeric_limits<int>::max()));
       if (static_cast<int>(reached) - playing->completedPasses <= 0) return;
@@ -240,7 +246,7 @@ void SkeletonAnimation::advanceTrackAt(std::map<int, Track>::iterator found, flo
         }
       } else {
         // Passes are counted, not stepped through one by one.
-        double reached = std::floor((static_cast<double>(current->trackTime) + kPassSlack) / current->duration);
+        double reached = wholePasses((static_cast<double>(current->trackTime) + kPassSlack) / current->duration);
         if (!current->loop) reached = std::min(reached, 1.0);
         reached = std::min(reached, static_cast<double>(std::numeric_limits<int>::max()));
         const int total = static_cast<int>(reached);
