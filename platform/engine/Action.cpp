@@ -59,13 +59,7 @@ void ActionInterval::startWithTarget(Node* target) {
   elapsed_ = 0.0;
 }
 
-void ActionInterval::step(float dt) {
-  elapsed_ += dt;
-  float t = 1.0f;
-  if (duration_ > 0.0f && elapsed_ + TIME_EPSILON < duration_) t = static_cast<float>(elapsed_ / duration_);
-  if (t < 0.0f) t = 0.0f;
-  update(t);
-}
+void ActionInterval::step(float dt) { update(advanceTime(dt)); }
 
 // ---- ActionInstant -------------------------------------------------------
 

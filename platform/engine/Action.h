@@ -58,6 +58,9 @@ class Action : public Ref {
   // Set while a step would do nothing and the action cannot end by itself
   // (a paused timeline): the manager does not step it.
   bool resting_ = false;
+  // Set by actions whose isDone() is false for good (and final there): the
+  // manager does not ask them after each step.
+  bool endless_ = false;
 
  private:
   friend class ActionManager;

@@ -24,6 +24,16 @@ class ActionInterval : public FiniteTimeAction {
 
  protected:
   ActionInterval() = default;
+  // One step's time: dt added to the elapsed time, and where that puts the
+  // action, 0 to 1. Inline so that a composite's own step calls its update
+  // directly.
+  float advanceTime(float dt) {
+    elapsed_ += dt;
+    float t = 1.0f;
+    if (duration_ > 0.0f && elapsed_ + TIME_EPSILON < duration_) t = static_cast<float>(elapsed_ / duration_);
+    if (t < 0.0f) t = 0.0f;
+    return t;
+  }
 
   double elapsed_ = 0.0;
 };

@@ -21,7 +21,7 @@ void ActionManager::addAction(Action* action, Node* target) {
   target->retain();
   action->manager_ = this;
   action->slot_ = entries_.size();
-  entries_.push_back(Entry{action, target, frame_});
+  entries_.push_back(Entry{action, target, frame_, false, false});
   action->previousOfTarget_ = target->lastAction_;
   action->nextOfTarget_ = nullptr;
   if (target->lastAction_) target->lastAction_->nextOfTarget_ = action;
@@ -37,7 +37,7 @@ void ActionManager::releaseEntry(size_t slot) {
   if (!a) return;
   e.action = nullptr;
   e.target = nullptr;
-  ++blanks_;
+  if (blanks_++ == 0 || slot < firstBlank_) firstBlank_ = slot;
   a->manager_ = nullptr;
   if (a->previousOfTarget_) a->previousOfTarget_->nextOfTarget_ = a->nextOfTarget_;
   else t->firstAction_ = a->nextOfTarget_;
@@ -46,8 +46,15 @@ void ActionManager::releaseEntry(size_t slot) {
   a->previousOfTarget_ = nullptr;
   a->nextOfTarget_ = nullptr;
   // Stopping and releasing may run callbacks and destructors that come back
-  // here; the entry is already gone by then.
+  // here; the entry is already gone by then. An entry let go during its own
+  // step keeps its references until the step returns; its slot stays its
+  // own meanwhile, as nothing is erased while entries step.
+  const bool stepping = e.stepping;
   if (!a->isStopped()) a->stop();
+  if (stepping) {
+    entries_[slot].dropped = true;
+    return;
+  }
   a->release();
   if (t) t->release();
 }
@@ -56,8 +63,7 @@ void ActionManager::compact() {
   if (iterating_ > 0 || blanks_ == 0) return;
   // Entries before the first blank stay where they are; the rest close up
   // in order and learn their new slots.
-  size_t to = 0;
-  while (to < entries_.size() && entries_[to].action) ++to;
+  size_t to = firstBlank_;
   for (size_t from = to; from < entries_.size(); ++from) {
     if (!entries_[from].action) continue;
     entries_[to] = entries_[from];
@@ -144,15 +150,21 @@ void ActionManager::update(float dt) {
     Action* action = entries_[i].action;
     Node* target = entries_[i].target;
     if (!action || action->resting_ || entries_[i].startedFrame >= frame_ || !target->isRunning()) continue;
-    action->retain();
-    target->retain();
+    // The entry's references hold the action and its target through the
+    // step; one let go meanwhile is released here, target first.
+    entries_[i].stepping = true;
     action->step(dt);
-    if (entries_[i].action == action && action->isDone()) {
+    if (!entries_[i].dropped && !action->endless_ && action->isDone()) {
       action->stop();
       releaseEntry(i);
     }
-    target->release();
-    action->release();
+    Entry& e = entries_[i];
+    e.stepping = false;
+    if (e.dropped) {
+      e.dropped = false;
+      target->release();
+      action->release();
+    }
   }
   --iterating_;
   compact();

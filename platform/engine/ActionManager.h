@@ -39,10 +39,15 @@ class ActionManager {
   void update(float dt);
 
  private:
+  // While an entry steps, the references it holds stand for the step's own
+  // hold on the action and its target: an entry let go during its step
+  // (`dropped`) keeps them until the step returns.
   struct Entry {
     Action* action;
     Node* target;
     uint64_t startedFrame;
+    bool stepping;
+    bool dropped;
   };
   // The oldest action of the target with the tag, or null.
   Action* findByTag(int tag, const Node* target) const;
@@ -55,6 +60,8 @@ class ActionManager {
   // looks at another target's.
   std::vector<Entry> entries_;
   size_t blanks_ = 0;
+  // No blank lies before this slot, so a sweep starts there.
+  size_t firstBlank_ = 0;
   uint64_t frame_ = 0;
   int iterating_ = 0;
 };

@@ -28,6 +28,7 @@ bool Animate::initWithAnimation(Animation* animation) {
   if (!initWithDuration(pass * static_cast<float>(std::max(1u, animation->getLoops())))) return false;
   safeAssign(animation_, animation);
   splitTimes_.clear();
+  splitTimes_.reserve(animation->getFrames().size());
   float accumulated = 0;
   float total = animation->getTotalDelayUnits();
   for (AnimationFrame* frame : animation->getFrames()) {
@@ -48,7 +49,9 @@ void Animate::startWithTarget(Node* target) {
   executedLoops_ = 0;
   if (originalFrame_) originalFrame_->release();
   originalFrame_ = nullptr;
-  if (auto* sprite = dynamic_cast<Sprite*>(target)) {
+  spriteOf_ = target;
+  sprite_ = dynamic_cast<Sprite*>(target);
+  if (Sprite* sprite = sprite_) {
     if (animation_->getRestoreOriginalFrame() && sprite->getSpriteFrame()) {
       originalFrame_ = sprite->getSpriteFrame();
       originalFrame_->retain();
@@ -62,11 +65,14 @@ void Animate::stop() {
     originalFrame_->release();
     originalFrame_ = nullptr;
   }
+  spriteOf_ = nullptr;
+  sprite_ = nullptr;
   ActionInterval::stop();
 }
 
 void Animate::update(float t) {
-  auto* sprite = dynamic_cast<Sprite*>(getTarget());
+  Node* target = getTarget();
+  Sprite* sprite = target == spriteOf_ ? sprite_ : dynamic_cast<Sprite*>(target);
   const auto& frames = animation_->getFrames();
   if (!sprite || frames.empty()) return;
   unsigned loops = std::max(1u, animation_->getLoops());

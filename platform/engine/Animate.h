@@ -9,6 +9,7 @@
 namespace engine {
 
 class Animation;
+class Sprite;
 class SpriteFrame;
 
 class Animate : public ActionInterval {
@@ -37,6 +38,10 @@ class Animate : public ActionInterval {
   int nextFrame_ = 0;
   unsigned executedLoops_ = 0;
   SpriteFrame* originalFrame_ = nullptr;
+  // The target as a sprite, found once at the start: every frame asks for
+  // it. `spriteOf_` is the target it was found for.
+  Node* spriteOf_ = nullptr;
+  Sprite* sprite_ = nullptr;
 };
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 // Actions made of other actions: sequences, spawns and repeats.
 #include <algorithm>
+#include <typeinfo>
 #include <utility>
 
+#include "engine/DelayTime.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Repeat.h"
@@ -56,7 +58,9 @@ bool Sequence::initWithActions(std::vector<FiniteTimeAction*> actions) {
     // Starts are kept at float precision, as the durations they add up.
     const double start = static_cast<float>(total);
     const double d = a->getDuration();
-    children_.push_back(Child{a, start, d, start + d, false, false, 0});
+    // Only the engine's own delay: a subclass may do something in update.
+    const bool delay = typeid(*a) == typeid(DelayTime);
+    children_.push_back(Child{a, start, d, start + d, false, false, delay, 0});
     total += a->getDuration();
   }
   if (!initWithDuration(static_cast<float>(total))) return false;
@@ -87,6 +91,10 @@ void Sequence::stop() {
   ActionInterval::stop();
 }
 
+// Most running sequences step straight from the manager: the update is
+// called directly, not through the table.
+void Sequence::step(float dt) { Sequence::update(advanceTime(dt)); }
+
 void Sequence::update(float t) {
   // Children are driven by the sequence's whole elapsed time, so the time
   // one child leaves over when it ends is already inside the next child's.
@@ -101,7 +109,7 @@ void Sequence::update(float t) {
   if (finished_ < children_.size() && !stopped_) {
     const Child& child = children_[finished_];
     if (child.state == 1 && late >= child.start && late < child.end) {
-      child.action->update(localTime(now, child.start, child.duration));
+      if (!child.delay) child.action->update(localTime(now, child.start, child.duration));
       return;
     }
   }
@@ -127,7 +135,7 @@ void Sequence::updateBeforeEnd(double now, double late) {
       if (i == finished_) ++finished_;
       a->stop();
     } else {
-      a->update(localTime(now, child.start, child.duration));
+      if (!child.delay) a->update(localTime(now, child.start, child.duration));
       break;
     }
   }

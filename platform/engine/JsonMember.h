@@ -5,10 +5,13 @@
 
 namespace engine::json {
 
-// The member's value, or null when the value is no object or lacks the key
-// (through HasMember, so that no member iterators are compared here).
+// The member's value, or null when the value is no object or lacks the key;
+// one search of the members (scene files are read member by member at
+// every play).
 inline const rapidjson::Value* memberOf(const rapidjson::Value& obj, const char* key) {
-  return obj.IsObject() && obj.HasMember(key) ? &obj[key] : nullptr;
+  if (!obj.IsObject()) return nullptr;
+  const auto found = obj.FindMember(key);
+  return found == obj.MemberEnd() ? nullptr : &found->value;
 }
 
 }  // namespace engine::json

@@ -182,9 +182,13 @@ void ParticleSystem::resetSystem() {
 }
 
 void ParticleSystem::update(float dt) {
-  for (float& life : lives_) life -= dt;
-  lives_.erase(std::remove_if(lives_.begin(), lives_.end(), [](float l) { return l <= 1e-6f; }),
-               lives_.end());
+  // Ageing and dropping the spent ones in one pass.
+  size_t kept = 0;
+  for (const float life : lives_) {
+    const float left = life - dt;
+    if (!(left <= 1e-6f)) lives_[kept++] = left;
+  }
+  lives_.resize(kept);
 
   if (active_) {
     if (emissionRate_ > 0) {

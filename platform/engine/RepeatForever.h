@@ -10,7 +10,7 @@ class RepeatForever : public ActionInterval {
   static RepeatForever* create(ActionInterval* action);
   ~RepeatForever() override;
 
-  bool isDone() const override { return false; }
+  bool isDone() const final { return false; }
   void startWithTarget(Node* target) override;
   void stop() override;
   void step(float dt) override;
@@ -21,7 +21,7 @@ class RepeatForever : public ActionInterval {
   ActionInterval* getInnerAction() const { return inner_; }
 
  protected:
-  RepeatForever() = default;
+  RepeatForever() { endless_ = true; }
 
   ActionInterval* inner_ = nullptr;
 };

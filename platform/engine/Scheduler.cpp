@@ -17,6 +17,7 @@ void Scheduler::resetForTest() {
   updates_.clear();
   updatesUnsorted_ = false;
   timers_.clear();
+  removals_ = false;
   order_ = 0;
   frame_ = 0;
   iterating_ = 0;
@@ -52,7 +53,10 @@ void Scheduler::scheduleUpdate(Node* target, int priority) {
 
 void Scheduler::unscheduleUpdate(Node* target) {
   for (UpdateEntry& e : updates_)
-    if (e.target == target) e.removed = true;
+    if (e.target == target) {
+      e.removed = true;
+      removals_ = true;
+    }
   compact();
 }
 
@@ -108,7 +112,10 @@ void Scheduler::addTimer(const std::function<void(float)>& callback, void* targe
 
 void Scheduler::unschedule(const std::string& key, void* target) {
   for (Timer& t : timers_)
-    if (!t.removed && t.target == target && t.key == key) t.removed = true;
+    if (!t.removed && t.target == target && t.key == key) {
+      t.removed = true;
+      removals_ = true;
+    }
   compact();
 }
 
@@ -120,20 +127,28 @@ bool Scheduler::isScheduled(const std::string& key, const void* target) const {
 
 void Scheduler::unscheduleAllForTarget(void* target) {
   for (Timer& t : timers_)
-    if (t.target == target) t.removed = true;
+    if (t.target == target) {
+      t.removed = true;
+      removals_ = true;
+    }
   for (UpdateEntry& e : updates_)
-    if (e.target == target) e.removed = true;
+    if (e.target == target) {
+      e.removed = true;
+      removals_ = true;
+    }
   compact();
 }
 
 void Scheduler::unscheduleAll() {
   for (Timer& t : timers_) t.removed = true;
   for (UpdateEntry& e : updates_) e.removed = true;
+  removals_ = true;
   compact();
 }
 
 void Scheduler::compact() {
-  if (iterating_ > 0) return;
+  if (iterating_ > 0 || !removals_) return;
+  removals_ = false;
   timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const Timer& t) { return t.removed; }),
                 timers_.end());
   updates_.erase(std::remove_if(updates_.begin(), updates_.end(), [](const UpdateEntry& e) { return e.removed; }),
@@ -194,7 +209,10 @@ bool Scheduler::runTimer(size_t index, float dt) {
     std::function<void(float)> fn = t->callback;
     const bool last = t->repeat != Scheduler::REPEAT_FOREVER && t->fired >= t->repeat;
     ++t->fired;
-    if (last) t->removed = true;
+    if (last) {
+      t->removed = true;
+      removals_ = true;
+    }
     fn(static_cast<float>(fired));
     t = find();
     if (!t || last) return false;
@@ -211,7 +229,10 @@ bool Scheduler::runTimer(size_t index, float dt) {
     std::function<void(float)> fn = t->callback;
     const bool last = t->repeat != Scheduler::REPEAT_FOREVER && t->fired >= t->repeat;
     ++t->fired;
-    if (last) t->removed = true;
+    if (last) {
+      t->removed = true;
+      removals_ = true;
+    }
     fn(static_cast<float>(fired));
     return !last && find();
   }
@@ -220,7 +241,10 @@ bool Scheduler::runTimer(size_t index, float dt) {
     std::function<void(float)> fn = t->callback;
     const bool last = t->repeat != Scheduler::REPEAT_FOREVER && t->fired >= t->repeat;
     ++t->fired;
-    if (last) t->removed = true;
+    if (last) {
+      t->removed = true;
+      removals_ = true;
+    }
     fn(t->interval);
     t = find();
     if (!t || last) return false;

@@ -113,6 +113,9 @@ class Scheduler {
   // is sorted again once the run ends (otherwise it stays sorted).
   bool updatesUnsorted_ = false;
   std::vector<Timer> timers_;
+  // Some update or timer was marked removed since the last sweep; without
+  // one the frame's sweep is skipped.
+  bool removals_ = false;
   uint64_t order_ = 0;
   uint64_t frame_ = 0;
   uint64_t nextTimerId_ = 1;

@@ -25,7 +25,8 @@ class Sequence : public ActionInterval {
 
   void startWithTarget(Node* target) override;
   void stop() override;
-  void update(float t) override;
+  void step(float dt) override;
+  void update(float t) final;
   Sequence* clone() const override;
   Sequence* reverse() const override;
 
@@ -43,7 +44,9 @@ class Sequence : public ActionInterval {
   std::vector<FiniteTimeAction*> actions_;
   // Per child, beside it in memory: the action, its times (worked out once:
   // a child's duration is fixed when the sequence is made), whether it ends
-  // or starts with the sequence, and 0 not started, 1 running, 2 finished.
+  // or starts with the sequence, whether it is a plain delay (its update
+  // does nothing, so the frames it waits skip the call), and 0 not started,
+  // 1 running, 2 finished.
   struct Child {
     FiniteTimeAction* action;
     double start;
@@ -51,6 +54,7 @@ class Sequence : public ActionInterval {
     double end;
     bool endsWithUs;
     bool startsAtEnd;
+    bool delay;
     unsigned char state;
   };
   std::vector<Child, PoolAllocator<Child>> children_;

@@ -23,6 +23,13 @@ constexpr float kTinyDuration = 1e-4f;
 constexpr int kMaxCompletesPerStep = 8;
 // Lets a pass that ends on a frame boundary count in that frame.
 constexpr double kPassSlack = 1e-5;
+
+// floor(x), by truncation where that is the same (at or above 0 and within
+// an int), which costs less than floor every step.
+double wholePasses(double x) {
+  if (x >= 0.0 && x < 2147483647.0) return static_cast<double>(static_cast<int>(x));
+  return std::floor(x);
+}
 }  // namespace
 
 SkeletonAnimation* SkeletonAnimation::createWithJsonFile(const std::string& skeletonFile,
@@ -191,7 +198,7 @@ void SkeletonAnimation::update(float dt) {
   // The tracks there were when the step began; nearly always a single one,
   // stepped without making a list every frame.
   if (tracks_.size() == 1) {
-    advanceTrack(tracks_.begin()->first, scaled);
+    advanceTrackAt(tracks_.begin(), scaled);
   } else if (!tracks_.empty()) {
     std::vector<int> indexes;
     for (const auto& entry : tracks_) indexes.push_back(entry.first);
@@ -202,9 +209,28 @@ void SkeletonAnimation::update(float dt) {
 
 void SkeletonAnimation::advanceTrack(int index, float dt) {
   auto found = tracks_.find(index);
-  if (found == tracks_.end() || !found->second.current) return;
+  if (found != tracks_.end()) advanceTrackAt(found, dt);
+}
+
+void SkeletonAnimation::advanceTrackAt(std::map<int, Track>::iterator found, float dt) {
+  if (!found->second.current) return;
+  const int index = found->first;
+  TrackEntry* playing = found->second.current.get();
+  playing->trackTime += dt;
+  // Most steps only play on: no pass completes and nothing is queued, so no
+  // listener runs and the entry needs no holding.
+  if (found->second.queue.empty()) {
+    if (playing->trackTime < 0) return;
+    if (playing->duration < kTinyDuration) {
+      if (!(playing->completedPasses == 0 || (playing->loop && dt > 0))) return;
+    } else {
+      double reached = wholePasses((static_cast<double>(playing->trackTime) + kPassSlack) / playing->duration);
+      if (!playing->loop) reached = std::min(reached, 1.0);
+      reached = std::min(reached, static_cast<double>(std::numeric_limits<int>::max()));
+      if (static_cast<int>(reached) - playing->completedPasses <= 0) return;
+    }
+  }
   std::shared_ptr<TrackEntry> current = found->second.current;
-  current->trackTime += dt;
   for (int guard = 0; guard < kMaxTransitionsPerStep; ++guard) {
     // Passes completed during this step.
     if (current->trackTime >= 0) {
@@ -220,7 +246,7 @@ void SkeletonAnimation::advanceTrack(int index, float dt) {
         }
       } else {
         // Passes are counted, not stepped through one by one.
-        double reached = std::floor((static_cast<double>(current->trackTime) + kPassSlack) / current->duration);
+        double reached = wholePasses((static_cast<double>(current->trackTime) + kPassSlack) / current->duration);
         if (!current->loop) reached = std::min(reached, 1.0);
         reached = std::min(reached, static_cast<double>(std::numeric_limits<int>::max()));
         const int total = static_cast<int>(reached);

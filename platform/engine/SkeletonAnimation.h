@@ -96,6 +96,7 @@ class SkeletonAnimation : public Node {
   std::shared_ptr<TrackEntry> makeEntry(int track, const std::string& name, bool loop, float delay);
   void fire(const Listener& listener, const std::shared_ptr<TrackEntry>& entry);
   void advanceTrack(int index, float dt);
+  void advanceTrackAt(std::map<int, Track>::iterator found, float dt);
 
   SkeletonData* data_ = nullptr;
   std::string skin_ = "default";

@@ -14,6 +14,14 @@ namespace engine {
 namespace {
 // Accumulated frame times land a hair below whole frames.
 constexpr double kFrameSlack = 1e-4;
+
+// Whole frames in `elapsed` seconds: floor, by truncation where that is the
+// same (at or above 0), which costs less than floor every step.
+int framesIn(double elapsed) {
+  const double frames = elapsed * Timeline::FRAMES_PER_SECOND + kFrameSlack;
+  if (frames >= 0.0 && frames < 2147483647.0) return static_cast<int>(frames);
+  return static_cast<int>(std::floor(frames));
+}
 }  // namespace
 
 Timeline* Timeline::create() {
@@ -103,11 +111,7 @@ void Timeline::resume() {
   if (current_ < end_ || loop_) setPlaying(true);
 }
 
-void Timeline::fireEventsThrough(int frame) {
-  if (frame <= firedThrough_) return;
-  int from = firedThrough_;
-  firedThrough_ = frame;
-  if (!frameEvent_) return;
+void Timeline::fireEvents(int from, int frame) {
   unsigned generation = generation_;
   std::vector<Event> due;
   for (const Event& e : events_)
@@ -121,12 +125,26 @@ void Timeline::fireEventsThrough(int frame) {
 
 void Timeline::step(float dt) {
   if (!playing_) return;
+  elapsed_ += static_cast<double>(dt) * speed_;
+  // Most steps land short of the end with no event callback: nothing else
+  // can run, so the frame is all there is to set.
+  if (!frameEvent_) {
+    const int reached = start_ + framesIn(elapsed_);
+    if (reached < end_) {
+      current_ = reached;
+      if (reached > firedThrough_) firedThrough_ = reached;
+      return;
+    }
+  }
+  reachFrames();
+}
+
+void Timeline::reachFrames() {
   // A callback may remove the node and with it the last other reference.
   retain();
   unsigned generation = generation_;
-  elapsed_ += static_cast<double>(dt) * speed_;
   while (playing_ && generation == generation_) {
-    int reached = start_ + static_cast<int>(std::floor(elapsed_ * FRAMES_PER_SECOND + kFrameSlack));
+    int reached = start_ + framesIn(elapsed_);
     if (reached < end_) {
       current_ = reached;
       fireEventsThrough(reached);

@@ -74,7 +74,7 @@ class Timeline : public Action {
   }
   void clearFrameEventCallFunc() { frameEvent_ = nullptr; }
 
-  bool isDone() const override { return false; }
+  bool isDone() const final { return false; }
   // True once a single play has reached its end.
   bool isIdle() const override { return finished_ && !playing_; }
   void startWithTarget(Node* target) override;
@@ -83,7 +83,10 @@ class Timeline : public Action {
   Timeline* reverse() const override { return nullptr; }
 
  protected:
-  Timeline() { resting_ = true; }
+  Timeline() {
+    resting_ = true;
+    endless_ = true;
+  }
   // A timeline not playing steps to no effect: the manager passes it by.
   void setPlaying(bool on) {
     playing_ = on;
@@ -92,7 +95,17 @@ class Timeline : public Action {
 
  private:
   int clampFrame(int frame) const;
-  void fireEventsThrough(int frame);
+  // Nearly every step reaches a new frame and fires nothing: that test is
+  // inline, the firing is not.
+  void fireEventsThrough(int frame) {
+    if (frame <= firedThrough_) return;
+    const int from = firedThrough_;
+    firedThrough_ = frame;
+    if (frameEvent_) fireEvents(from, frame);
+  }
+  void fireEvents(int from, int frame);
+  // The rest of a step that may fire events, reach the end or loop.
+  void reachFrames();
 
   int duration_ = 0;
   float speed_ = 1.0f;

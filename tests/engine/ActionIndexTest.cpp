@@ -148,6 +148,36 @@ TEST_F(ActionIndex, AnActionThatRemovesAndFreesItsTargetLetsTheOthersRun) {
   EXPECT_EQ(manager()->getNumberOfRunningActions(), 0u);
 }
 
+TEST_F(ActionIndex, ACallThatLetsGoOfItsOwnNodeKeepsItUntilTheStepEnds) {
+  // The call takes the node out of the scene, so only its actions hold it,
+  // and stops them all, its own sequence among them; the node and the
+  // sequence are still used after that inside the same step.
+  for (bool alsoAfter : {false, true}) {
+    SCOPED_TRACE(alsoAfter ? "an action after the call" : "the call last");
+    Counted::alive = 0;
+    Counted* n = Counted::create();
+    scene->addChild(n);
+    int aliveInCall = -1;
+    bool stoppedInCall = false;
+    Sequence* seq = nullptr;
+    seq = Sequence::create(DelayTime::create(0.05f), CallFunc::create([&] {
+                             n->removeFromParentAndCleanup(false);
+                             n->stopAllActions();
+                             n->setPosition(3, 4);
+                             aliveInCall = Counted::alive;
+                             stoppedInCall = seq->isStopped();
+                           }),
+                           DelayTime::create(1.0f), nullptr);
+    n->runAction(seq);
+    if (alsoAfter) n->runAction(MoveBy::create(5.0f, Vec2(1, 0)));
+    test::advance(0.1);
+    EXPECT_EQ(aliveInCall, 1);
+    EXPECT_TRUE(stoppedInCall);
+    EXPECT_EQ(Counted::alive, 0);
+    EXPECT_EQ(manager()->getNumberOfRunningActions(), 0u);
+  }
+}
+
 TEST_F(ActionIndex, ANodeHeldOnlyByItsActionsStopsThemAllAndGoes) {
   for (bool byTag : {false, true}) {
     SCOPED_TRACE(byTag ? "by tag" : "all");

@@ -304,6 +304,42 @@ class Counter : public ActionInterval {
   std::vector<float>* seen_ = nullptr;
 };
 
+// A delay of the game's own that does something in update.
+class CountingDelay : public DelayTime {
+ public:
+  static CountingDelay* create(float duration, int* updates) {
+    auto* d = new CountingDelay();
+    d->initWithDuration(duration);
+    d->updates_ = updates;
+    d->autorelease();
+    return d;
+  }
+  void update(float) override { ++*updates_; }
+
+ private:
+  int* updates_ = nullptr;
+};
+
+TEST_F(ActionTiming, DelaysInASequenceWaitAndASubclassedDelayIsStillUpdated) {
+  int updates = 0;
+  int calls = 0;
+  node->runAction(Sequence::create(DelayTime::create(0.05f), CountingDelay::create(0.05f, &updates),
+                                   CallFunc::create([&] { ++calls; }), DelayTime::create(0.05f),
+                                   CallFunc::create([&] { ++calls; }), nullptr));
+  // The counting delay starts (at its time 0) in the frame the first ends.
+  test::frames(2);
+  EXPECT_EQ(updates, 0);
+  test::frames(1);
+  EXPECT_EQ(updates, 1);
+  test::frames(3);
+  EXPECT_EQ(updates, 4);
+  EXPECT_EQ(calls, 1);
+  test::frames(2);
+  EXPECT_EQ(calls, 1);
+  test::frames(1);
+  EXPECT_EQ(calls, 2);
+}
+
 TEST_F(ActionTiming, SubclassedIntervalSeesTimeFromNearZeroToOne) {
   std::vector<float> seen;
   node->runAction(Counter::create(0.05f, &seen));
