@@ -547,7 +547,8 @@ Node* BoardEffects::of_create_symbol_flash(int row, int col) {
 }
 
 void BoardEffects::of_play_cell_light(int row, int col) {
-  Sprite* light = frame_sprite(panel->backgroundLayer, "effect_map_cell_light.png", centre(row, col), 99);
+  static const std::string kLight = "effect_map_cell_light.png";  // one for every cell a special hits
+  Sprite* light = frame_sprite(panel->backgroundLayer, kLight, centre(row, col), 99);
   if (light == nullptr) return;
   light->setScale(panel->scaleX, panel->scaleY);
   light->runAction(Sequence::create(FadeOut::create(0.5f), RemoveSelf::create()));
@@ -557,11 +558,18 @@ void BoardEffects::of_play_physical_push(int row, int col, int kind) {
   const int radius = push_radius(kind);
   if (radius == 0) return;
   if (kind == 12 || kind == 24) panel->play_panel_shake(0);
-  for (int r = row - radius; r <= row + radius; ++r) {
-    for (int c = col - radius; c <= col + radius; ++c) {
-      const bool corner = std::abs(r - row) == radius && std::abs(c - col) == radius;
-      if (corner || !on_board(r, c)) continue;
-      if (SpriteSymbol* sprite = sprite_at(r, c)) sprite->of_play_phisical(r, c, row, col, radius);
+  const LevelMap* map = g != nullptr ? g->level_map : nullptr;
+  if (map == nullptr) return;
+  // Every candy cleared pushes its neighbours: the square is cut to the
+  // board once, and the sprites are read row by row in the same order.
+  const std::vector<std::vector<SpriteSymbol*>>& sprites = panel->symbolSprites;
+  const int lastRow = std::min({row + radius, map->rows - 1, static_cast<int>(sprites.size()) - 1});
+  for (int r = std::max(row - radius, 0); r <= lastRow; ++r) {
+    const std::vector<SpriteSymbol*>& line = sprites[static_cast<size_t>(r)];
+    const int lastCol = std::min({col + radius, map->columns - 1, static_cast<int>(line.size()) - 1});
+    for (int c = std::max(col - radius, 0); c <= lastCol; ++c) {
+      if (std::abs(r - row) == radius && std::abs(c - col) == radius) continue;  // corners stay
+      if (SpriteSymbol* sprite = line[static_cast<size_t>(c)]) sprite->of_play_phisical(r, c, row, col, radius);
     }
   }
 }
