@@ -23,6 +23,11 @@ bool hasHit(const CellEffect& effect, HitType hit) {
   return std::find(effect.hits.begin(), effect.hits.end(), hit) != effect.hits.end();
 }
 
+// Most cleared cells send nothing to the goals, and an empty list flies nothing.
+void play_target_flights(PanelUp* up, const std::vector<std::string>& pictures, int row, int col, const Cell* cell) {
+  if (!pictures.empty()) up->of_play_target_fly(pictures, row, col, cell);
+}
+
 }  // namespace
 
 void PanelGame::do_clear_symbol(std::vector<CellPos>& eggs, std::vector<CellPos>& lucks) {
@@ -75,7 +80,7 @@ void PanelGame::do_clear_symbol(std::vector<CellPos>& eggs, std::vector<CellPos>
       if (goals) {
         points = goals->of_cal(&before, cell);
         goals->of_cal_score_type2(&before, cell, points);
-        if (up) up->of_play_target_fly(goals->of_get_target_play_imgs(&before, cell), r, c, cell);
+        if (up) play_target_flights(up, goals->of_get_target_play_imgs(&before, cell), r, c, cell);
       }
       if (chargeWaiting) do_clear_symbol_add_charge(before, *cell, r, c);
       if (lidsWaiting) of_covering_collect(before, *cell, r, c);
@@ -131,7 +136,7 @@ void PanelGame::do_clear_symbol(std::vector<CellPos>& eggs, std::vector<CellPos>
       int64_t points = 0;
       if (goals) {
         points = goals->of_cal(&before, cell);
-        if (up) up->of_play_target_fly(goals->of_get_target_play_imgs(&before, cell), r, c, cell);
+        if (up) play_target_flights(up, goals->of_get_target_play_imgs(&before, cell), r, c, cell);
         goals->of_add_score(points);
       }
       cascadeScore += points;
