@@ -61,7 +61,8 @@ void PanelGame::do_clear_symbol(std::vector<CellPos>& eggs, std::vector<CellPos>
       if (!cell->is_playable() || map->pendingHits[r][c].hits.empty()) continue;
       // Read-only, though the helpers below take it by reference.
       Cell before = *cell;
-      CellEffect effect = map->pendingHits[r][c];
+      // Nothing in this pass writes a cell's pending hits, so they are read in place.
+      CellEffect& effect = map->pendingHits[r][c];
       if (std::any_of(effect.hits.begin(), effect.hits.end(),
                       [](HitType h) { return h >= HIT_LINE && h <= HIT_FISH; }))
         of_run_delayed(effect.delay, [this, r, c] {
