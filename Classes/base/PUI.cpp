@@ -3,6 +3,7 @@
 #include "base/PUI.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/Engine.h"
 
@@ -70,12 +71,30 @@ Sprite* scaleToSize(Sprite* sprite, float width, float height) {
 
 }  // namespace
 
+// Depth first, parents before children and children in order. Some callers
+// search the whole game layer, so the walk keeps its own stack of child
+// lists instead of recursing once a node.
 Node* PUI::of_find_by_name(Node* root, const std::string& name) {
   if (root == nullptr) return nullptr;
   if (root->getName() == name) return root;
-  for (Node* child : root->getChildren()) {
+  struct Level {
+    const std::vector<Node*>* children;
+    size_t next;
+  };
+  thread_local std::vector<Level> levels;
+  levels.clear();
+  levels.push_back({&root->getChildren(), 0});
+  while (!levels.empty()) {
+    Level& level = levels.back();
+    if (level.next == level.children->size()) {
+      levels.pop_back();
+      continue;
+    }
+    Node* child = (*level.children)[level.next++];
     if (child == nullptr) continue;
-    if (Node* found = of_find_by_name(child, name)) return found;
+    if (child->getName() == name) return child;
+    const std::vector<Node*>& below = child->getChildren();
+    if (!below.empty()) levels.push_back({&below, 0});
   }
   return nullptr;
 }

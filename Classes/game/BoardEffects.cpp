@@ -23,6 +23,7 @@ using namespace engine;
 namespace {
 
 const std::string kMovies = "csb/tamber_effect_2021/";
+const std::string kToolCreate = kMovies + "ani_hecheng.csb";  // every new special
 
 // A draw in [0, 1) in steps of 0.0001, as every effect draws it.
 float draw_unit() { return static_cast<float>(std::rand() % 10000) / 10000.0f; }
@@ -173,11 +174,11 @@ void BoardEffects::of_play_movie_tool_create(int row, int col) {
   if (sprite == nullptr) return;
   sprite->of_play_pop();
   const Vec2 at = centre(row, col);
-  PUI::of_create_movie_by_csb_once(panel->effectLayer, kMovies + "ani_hecheng.csb", at.x, at.y, 9, 1.5f * panel->scaleY);
+  PUI::of_create_movie_by_csb_once(panel->effectLayer, kToolCreate, at.x, at.y, 9, 1.5f * panel->scaleY);
 }
 
 void BoardEffects::of_play_movie_tool_create_do(float x, float y, int /*n*/) {
-  PUI::of_create_movie_by_csb_once(panel->effectLayer, kMovies + "ani_hecheng.csb", x, y, 9, 1.5f * panel->scaleY);
+  PUI::of_create_movie_by_csb_once(panel->effectLayer, kToolCreate, x, y, 9, 1.5f * panel->scaleY);
 }
 
 void BoardEffects::of_play_movie_juneng_create(int row, int col) {
@@ -303,11 +304,11 @@ void BoardEffects::of_play_same_arrow(CellPos source, CellPos target, bool flag,
 
   // A strip of white cells, the farthest one a head, masks the flying
   // movie so the beam grows from the bomb to its aim.
+  static const std::string kStrip = "effect_white_128.png";
+  static const std::string kHead = "effect_white_128_head.png";
   Node* stencil = Node::create();
-  for (int i = 0; i < n; ++i) {
-    const std::string frame = i == n - 1 ? "effect_white_128_head.png" : "effect_white_128.png";
-    frame_sprite(stencil, frame, Vec2(64.0f + 128.0f * static_cast<float>(i), 0.0f), 0);
-  }
+  for (int i = 0; i < n; ++i)
+    frame_sprite(stencil, i == n - 1 ? kHead : kStrip, Vec2(64.0f + 128.0f * static_cast<float>(i), 0.0f), 0);
   ClippingNode* beam = ClippingNode::create(stencil);
   if (beam == nullptr) {
     of_play_same_arrow_end(source, target, flag, kind, time);
@@ -320,8 +321,8 @@ void BoardEffects::of_play_same_arrow(CellPos source, CellPos target, bool flag,
   beam->setScale(n > 0 ? length / (128.0f * static_cast<float>(n)) : panel->scaleX);
   beam->setVisible(false);
   layer->addChild(beam, 0);
-  Node* fly = PUI::of_create_movie_by_csb_once(beam, kMovies + "ani_same_fly.csb", 128.0f * static_cast<float>(n), 0.0f,
-                                               1, 1.0f);
+  static const std::string kFly = kMovies + "ani_same_fly.csb";
+  Node* fly = PUI::of_create_movie_by_csb_once(beam, kFly, 128.0f * static_cast<float>(n), 0.0f, 1, 1.0f);
   if (fly != nullptr) fly->setScale(1.0f, 0.7f);
 
   ++panel->flightLock;
@@ -339,8 +340,8 @@ void BoardEffects::of_play_same_arrow_end(CellPos /*source*/, CellPos target, bo
   const int symbol = g->level_map->cells[target.row][target.column]->symbol;
   if (symbol < 0 || symbol > 5) return;
   const Vec2 at = centre(target.row, target.column);
-  PUI::of_create_movie_by_csb_once(panel->effectLayer, kMovies + "ani_same_exp_end.csb", at.x, at.y, 9,
-                                   0.8f * panel->scaleX);
+  static const std::string kExpEnd = kMovies + "ani_same_exp_end.csb";
+  PUI::of_create_movie_by_csb_once(panel->effectLayer, kExpEnd, at.x, at.y, 9, 0.8f * panel->scaleX);
   // The aim has just become a line, bomb or fish: show it as such.
   if (kind == NEED_SAME_LINE || kind == NEED_SAME_BOMB || kind == NEED_FISH_SAME)
     panel->of_init_symbol_single(target.row, target.column);
@@ -547,7 +548,8 @@ Node* BoardEffects::of_create_symbol_flash(int row, int col) {
 }
 
 void BoardEffects::of_play_cell_light(int row, int col) {
-  Sprite* light = frame_sprite(panel->backgroundLayer, "effect_map_cell_light.png", centre(row, col), 99);
+  static const std::string kLight = "effect_map_cell_light.png";  // one for every cell a special hits
+  Sprite* light = frame_sprite(panel->backgroundLayer, kLight, centre(row, col), 99);
   if (light == nullptr) return;
   light->setScale(panel->scaleX, panel->scaleY);
   light->runAction(Sequence::create(FadeOut::create(0.5f), RemoveSelf::create()));
@@ -557,11 +559,18 @@ void BoardEffects::of_play_physical_push(int row, int col, int kind) {
   const int radius = push_radius(kind);
   if (radius == 0) return;
   if (kind == 12 || kind == 24) panel->play_panel_shake(0);
-  for (int r = row - radius; r <= row + radius; ++r) {
-    for (int c = col - radius; c <= col + radius; ++c) {
-      const bool corner = std::abs(r - row) == radius && std::abs(c - col) == radius;
-      if (corner || !on_board(r, c)) continue;
-      if (SpriteSymbol* sprite = sprite_at(r, c)) sprite->of_play_phisical(r, c, row, col, radius);
+  const LevelMap* map = g != nullptr ? g->level_map : nullptr;
+  if (map == nullptr) return;
+  // Every candy cleared pushes its neighbours: the square is cut to the
+  // board once, and the sprites are read row by row in the same order.
+  const std::vector<std::vector<SpriteSymbol*>>& sprites = panel->symbolSprites;
+  const int lastRow = std::min({row + radius, map->rows - 1, static_cast<int>(sprites.size()) - 1});
+  for (int r = std::max(row - radius, 0); r <= lastRow; ++r) {
+    const std::vector<SpriteSymbol*>& line = sprites[static_cast<size_t>(r)];
+    const int lastCol = std::min({col + radius, map->columns - 1, static_cast<int>(line.size()) - 1});
+    for (int c = std::max(col - radius, 0); c <= lastCol; ++c) {
+      if (std::abs(r - row) == radius && std::abs(c - col) == radius) continue;  // corners stay
+      if (SpriteSymbol* sprite = line[static_cast<size_t>(c)]) sprite->of_play_phisical(r, c, row, col, radius);
     }
   }
 }

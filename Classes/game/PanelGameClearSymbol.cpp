@@ -23,6 +23,11 @@ bool hasHit(const CellEffect& effect, HitType hit) {
   return std::find(effect.hits.begin(), effect.hits.end(), hit) != effect.hits.end();
 }
 
+// Most cleared cells send nothing to the goals, and an empty list flies nothing.
+void play_target_flights(PanelUp* up, const std::vector<std::string>& pictures, int row, int col, const Cell* cell) {
+  if (!pictures.empty()) up->of_play_target_fly(pictures, row, col, cell);
+}
+
 }  // namespace
 
 void PanelGame::do_clear_symbol(std::vector<CellPos>& eggs, std::vector<CellPos>& lucks) {
@@ -36,18 +41,28 @@ void PanelGame::do_clear_symbol(std::vector<CellPos>& eggs, std::vector<CellPos>
   int64_t total = 0;
   bool special = false;
   // Lids are laid with the level and only count down, so a step that starts
-  // with none waiting for candies need not look for one at each candy.
+  // with none waiting for candies need not look for one at each candy. The
+  // same holds for charge stones that can still take a charge: clearing only
+  // takes layers away.
   bool lidsWaiting = false;
+  bool chargeWaiting = false;
   for (const auto& row : map->cells)
-    for (const Cell* cell : row)
-      if (cell != nullptr && cell->covered == 1 && cell->covering_need > 0) lidsWaiting = true;
+    for (const Cell* cell : row) {
+      if (cell == nullptr) continue;
+      if (cell->covered == 1 && cell->covering_need > 0) lidsWaiting = true;
+      if (cell->symbol == SYMBOL_STONE && cell->stone == STONE_CHARGE && cell->stone_layers > 1) chargeWaiting = true;
+    }
+  // The labels show the totals; read only after the step, so they are set once.
+  bool labelsStale = false;
 
   for (int32_t r = 0; r < map->rows; ++r) {
     for (int32_t c = 0; c < map->columns; ++c) {
       Cell* cell = map->cells[r][c];
       if (!cell->is_playable() || map->pendingHits[r][c].hits.empty()) continue;
-      const Cell before = *cell;
-      CellEffect effect = map->pendingHits[r][c];
+      // Read-only, though the helpers below take it by reference.
+      Cell before = *cell;
+      // Nothing in this pass writes a cell's pending hits, so they are read in place.
+      CellEffect& effect = map->pendingHits[r][c];
       if (std::any_of(effect.hits.begin(), effect.hits.end(),
                       [](HitType h) { return h >= HIT_LINE && h <= HIT_FISH; }))
         of_run_delayed(effect.delay, [this, r, c] {
@@ -66,10 +81,9 @@ void PanelGame::do_clear_symbol(std::vector<CellPos>& eggs, std::vector<CellPos>
       if (goals) {
         points = goals->of_cal(&before, cell);
         goals->of_cal_score_type2(&before, cell, points);
-        if (up) up->of_play_target_fly(goals->of_get_target_play_imgs(&before, cell), r, c, cell);
+        if (up) play_target_flights(up, goals->of_get_target_play_imgs(&before, cell), r, c, cell);
       }
-      Cell beforeCopy = before;
-      do_clear_symbol_add_charge(beforeCopy, *cell, r, c);
+      if (chargeWaiting) do_clear_symbol_add_charge(before, *cell, r, c);
       if (lidsWaiting) of_covering_collect(before, *cell, r, c);
 
       if (before.symbol >= 0 && before.symbol <= SYMBOL_COLORLESS && cell->symbol == SYMBOL_EMPTY) {
@@ -93,17 +107,15 @@ void PanelGame::do_clear_symbol(std::vector<CellPos>& eggs, std::vector<CellPos>
         chocolateSpawnMoves = 0;
       }
       const size_t queued = map->needings.size();
-      do_clear_symbol_add_needing(beforeCopy, *cell, r, c, effect);
+      do_clear_symbol_add_needing(before, *cell, r, c, effect);
       if (map->needings.size() > queued) special = true;
 
       cleared.push_back(CellPos(r, c));
       if (goals) goals->of_add_score(points);
       cascadeScore += points;
       total += points;
-      if (up) {
-        up->of_refresh_labels();
-        up->of_refresh_target(false, "");
-      }
+      labelsStale = true;
+      if (up) up->of_refresh_target(false, "");
       if (effects) effects->of_play_effect_clearing(CellPos(r, c), before, *cell, effect);
       if (finished && g->first_pass && before.of_get_tool() > 0 && cell->symbol == SYMBOL_EMPTY && up)
         up->of_play_coin_add(r, c, before.of_get_tool_class());
@@ -125,21 +137,20 @@ void PanelGame::do_clear_symbol(std::vector<CellPos>& eggs, std::vector<CellPos>
       int64_t points = 0;
       if (goals) {
         points = goals->of_cal(&before, cell);
-        if (up) up->of_play_target_fly(goals->of_get_target_play_imgs(&before, cell), r, c, cell);
+        if (up) play_target_flights(up, goals->of_get_target_play_imgs(&before, cell), r, c, cell);
         goals->of_add_score(points);
       }
       cascadeScore += points;
       total += points;
-      if (up) {
-        up->of_refresh_labels();
-        up->of_refresh_target(false, "");
-      }
+      labelsStale = true;
+      if (up) up->of_refresh_target(false, "");
       cleared.push_back(CellPos(r, c));
       of_init_symbol_single(r, c);
       bears = true;
     }
   }
 
+  if (labelsStale && up) up->of_refresh_labels();
   if (bears) {
     g->play_sound("ttllxx_sfx/sound_clear_bear.mp3");
   } else if (candies > 0 && !special) {

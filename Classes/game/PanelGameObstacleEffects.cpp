@@ -79,9 +79,30 @@ void BoardEffects::of_play_particle_other(int row, int col, const std::string& f
 
 void BoardEffects::of_play_movie_box_exp(int row, int col, int colour) {
   if (is_merging(row, col)) return;
-  const std::string base = "movie_f" + std::to_string(colour) + "_0000";
+  // Every cleared candy bursts, so the names of the candy colours' bursts
+  // are made once.
+  struct Names {
+    std::string base;
+    std::string first;
+  };
+  static const std::vector<Names> kCandyNames = [] {
+    std::vector<Names> names;
+    for (int c = 0; c <= 7; ++c) {
+      const std::string base = "movie_f" + std::to_string(c) + "_0000";
+      names.push_back({base, base + "0.png"});
+    }
+    return names;
+  }();
+  Names other;
+  const bool known = colour >= 0 && static_cast<size_t>(colour) < kCandyNames.size();
+  if (!known) {
+    other.base = "movie_f" + std::to_string(colour) + "_0000";
+    other.first = other.base + "0.png";
+  }
+  const std::string& base = known ? kCandyNames[static_cast<size_t>(colour)].base : other.base;
+  const std::string& first = known ? kCandyNames[static_cast<size_t>(colour)].first : other.first;
   Node* layer = panel->obstacleLayer;
-  Sprite* sprite = layer != nullptr ? Sprite::createWithSpriteFrameName(base + "0.png") : nullptr;
+  Sprite* sprite = layer != nullptr ? Sprite::createWithSpriteFrameName(first) : nullptr;
   if (sprite == nullptr) return;
   sprite->setPosition(centre(row, col));
   sprite->setScale(1.8f * panel->scaleX, 1.8f * panel->scaleY);

@@ -1,6 +1,7 @@
 // What a cleared cell shows: one burst per lost layer, the candy explosion,
 // the colour bomb's waiting explosion, pushes and one sound per family; and
 // the other small board effects (push, refused swap, line movies).
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include "EffectsWorld.h"
@@ -238,6 +239,34 @@ TEST_F(BoardMotion, PushReachesItsRadiusExceptTheSquaresCorners) {
     for (SpriteSymbol* s : row) s->pushAllowed = 1;
   b->effects->of_play_physical_push(4, 4, 13);
   EXPECT_EQ(b->symbolSprites[4][5]->pushAllowed, 1);
+}
+
+TEST_F(BoardMotion, PushAtTheBoardsEdgeReachesOnlyTheCellsOnTheBoard) {
+  struct Case {
+    int row, col, kind, radius;
+  };
+  const Case cases[] = {
+      {0, 8, NEED_BOMB, 4},   // a corner: the square is cut on two sides, one of its corners on the board
+      {8, 0, 0, 1},           // the opposite corner, the smallest push
+      {4, 0, 6, 5},           // reaching past three sides
+      {7, 7, 12, 9},          // wider than the board: all but the centre
+  };
+  for (const Case& k : cases) {
+    PanelGame* b = board({"0 1 2 3 4 5 0 1 2", "1 2 3 4 5 0 1 2 3", "2 3 4 5 0 1 2 3 4", "3 4 5 0 1 2 3 4 5",
+                          "4 5 0 1 2 3 4 5 0", "5 0 1 2 3 4 5 0 1", "0 1 2 3 4 5 0 1 2", "1 2 3 4 5 0 1 2 3",
+                          "2 3 4 5 0 1 2 3 4"});
+    b->effects->of_play_physical_push(k.row, k.col, k.kind);
+    for (int r = 0; r < 9; ++r) {
+      for (int c = 0; c < 9; ++c) {
+        const int dr = std::abs(r - k.row);
+        const int dc = std::abs(c - k.col);
+        const bool reached = dr <= k.radius && dc <= k.radius && !(dr == k.radius && dc == k.radius);
+        const bool centre = dr == 0 && dc == 0;
+        EXPECT_EQ(b->symbolSprites[r][c]->pushing, reached && !centre ? 1 : 0)
+            << "blast " << k.row << "," << k.col << " cell " << r << "," << c;
+      }
+    }
+  }
 }
 
 TEST_F(BoardMotion, RefusedSwapGoesThereAndBackInPointFifteenEachWay) {

@@ -41,6 +41,34 @@ TEST_F(PUIFind, DepthFirstPreOrderWins) {
   EXPECT_EQ(PUI::of_find_by_name(root, ""), unnamed);
 }
 
+TEST_F(PUIFind, WalkClimbsBackPastFinishedBranchesAndSkipsRemovedNodes) {
+  // root
+  //   a
+  //     b
+  //       c
+  //     gone          (removed before the search)
+  //     d
+  //   x
+  //     target       <- found: after the whole of a, before y's copy
+  //   y
+  //     target
+  Node* root = named(layer, "root");
+  Node* a = named(root, "a");
+  Node* b = named(a, "b");
+  named(b, "c");
+  Node* gone = named(a, "target");
+  Node* d = named(a, "d");
+  Node* x = named(root, "x");
+  Node* first = named(x, "target");
+  Node* y = named(root, "y");
+  named(y, "target");
+  gone->removeFromParentAndCleanup(true);
+  EXPECT_EQ(PUI::of_find_by_name(root, "target"), first);
+  EXPECT_EQ(PUI::of_find_by_name(root, "d"), d);
+  EXPECT_EQ(PUI::of_find_by_name(b, "d"), nullptr);  // only below the node asked
+  EXPECT_EQ(PUI::of_find_by_name(root, "y"), y);
+}
+
 TEST_F(PUIFind, SetVisibleEnableAndText) {
   Node* root = named(layer, "root");
   auto* label = named<ui::TextBMFont>(root, "label_coins");
