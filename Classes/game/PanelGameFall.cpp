@@ -70,6 +70,13 @@ void PanelGame::of_fit_sprite_matrix() {
   if (map == nullptr) return;
   const auto rows = static_cast<size_t>(map->rows);
   const auto columns = static_cast<size_t>(map->columns);
+  // Every frame asks; nearly always both matrices already fit.
+  if (symbolSprites.size() == rows && clearStamp.size() == rows) {
+    bool fits = true;
+    for (size_t r = 0; r < rows; ++r)
+      fits &= (symbolSprites[r].size() == columns) & (clearStamp[r].size() == columns);
+    if (fits) return;
+  }
   if (symbolSprites.size() != rows) symbolSprites.resize(rows);
   for (auto& row : symbolSprites)
     if (row.size() != columns) row.resize(columns, nullptr);
