@@ -259,12 +259,21 @@ void PanelGame::of_update_refill(float) {
         }
         continue;
       }
+      // A held candy with its wait flag clear has nothing to do whether it can
+      // move or not, and on a resting board most cells are that: they are
+      // passed over before the longer movability test.
+      bool heldKnown = false;
+      if (sprite != nullptr && sprite->waiting == 0) {
+        if (is_held(cellRows, columns, cell, r, c)) continue;
+        heldKnown = true;
+      }
       if (!cell->can_move()) continue;
       if (sprite == nullptr) {
         of_init_symbol_single(r, c);
         sprite = spriteRows[r][c];
       }
-      const CellPos to = is_held(cellRows, columns, cell, r, c) ? CellPos::none() : of_get_down_target(r, c);
+      const bool held = !heldKnown && is_held(cellRows, columns, cell, r, c);
+      const CellPos to = held ? CellPos::none() : of_get_down_target(r, c);
       if (to.row < 0) {
         if (sprite != nullptr && sprite->waiting != 0) sprite->waiting = 0;
         continue;
