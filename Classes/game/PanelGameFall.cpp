@@ -52,8 +52,9 @@ bool is_free_spawner(const Cell* cell) { return cell->spawner && cell->is_space(
 
 // Nothing open below a resting candy, straight or diagonally, and no portal
 // out of its cell: it has no cell to go to and no side is drawn. Most of a
-// falling board rests, and the refill asks this of each candy every frame.
-bool is_held(const std::vector<Cell*>* cellRows, int columns, const Cell* cell, int row, int col) {
+// falling board rests, and the refill asks this of each candy every frame
+// (kept inline: the call would cost about as much as the test).
+[[gnu::always_inline]] inline bool is_held(const std::vector<Cell*>* cellRows, int columns, const Cell* cell, int row, int col) {
   if (!cell->list_to.empty()) return false;
   if (row <= 0) return true;
   const std::vector<Cell*>& below = cellRows[row - 1];
@@ -61,6 +62,13 @@ bool is_held(const std::vector<Cell*>* cellRows, int columns, const Cell* cell, 
   if (is_open(below[c])) return false;
   if (col > 0 && is_open(below[c - 1])) return false;
   return col >= columns - 1 || !is_open(below[c + 1]);
+}
+
+// The same, for the refill's rare second ask (a candy without a picture or
+// with its wait flag set), kept out of the loop's code.
+[[gnu::noinline]] bool is_held_rare(const std::vector<Cell*>* cellRows, int columns, const Cell* cell, int row,
+                                    int col) {
+  return is_held(cellRows, columns, cell, row, col);
 }
 
 }  // namespace
@@ -272,7 +280,7 @@ void PanelGame::of_update_refill(float) {
         of_init_symbol_single(r, c);
         sprite = spriteRows[r][c];
       }
-      const bool held = !heldKnown && is_held(cellRows, columns, cell, r, c);
+      const bool held = !heldKnown && is_held_rare(cellRows, columns, cell, r, c);
       const CellPos to = held ? CellPos::none() : of_get_down_target(r, c);
       if (to.row < 0) {
         if (sprite != nullptr && sprite->waiting != 0) sprite->waiting = 0;
