@@ -242,10 +242,19 @@ void PanelGame::of_update_refill(float) {
   const int columns = map->columns;
   const std::vector<Cell*>* const cellRows = map->cells.data();
   const std::vector<SpriteSymbol*>* const spriteRows = symbolSprites.data();
+  // A candy falls after the pass only if it fell when its cell was visited
+  // (the pass moves no falling candy) or the pass set it falling; both mark
+  // the column it is in then.
+  fallColumnsValid = 0;
+  fallColumns.assign(static_cast<size_t>(columns), 0);
+  uint8_t* const columnFalls = fallColumns.data();
   for (int c = 0; c < columns; ++c) {
     for (int r = 0; r < rows; ++r) {
       SpriteSymbol* sprite = spriteRows[r][c];
-      if (sprite != nullptr && sprite->fallMoving != 0) continue;
+      if (sprite != nullptr && sprite->fallMoving != 0) {
+        columnFalls[c] = 1;
+        continue;
+      }
       Cell* cell = cellRows[r][c];
       if (is_free_spawner(cell)) {
         Cell* fresh = g->of_create_cell_new(r, c);
@@ -264,6 +273,7 @@ void PanelGame::of_update_refill(float) {
           const Vec2 centre = of_cell_center(r, c);
           born->setPosition(of_cell_center(r + 1, c));
           born->of_fall_begin(centre.x, centre.y);
+          columnFalls[c] = 1;
         }
         continue;
       }
@@ -294,8 +304,10 @@ void PanelGame::of_update_refill(float) {
       if (sprite != nullptr) sprite->waiting = 0;
       refillMoved = 1;
       of_move_falling_content(r, c, to, false);
+      columnFalls[to.column] = 1;
     }
   }
+  fallColumnsValid = 1;
 }
 
 void PanelGame::of_update_fall(float dt) {
@@ -308,10 +320,16 @@ void PanelGame::of_update_fall(float dt) {
   const int rows = map->rows;
   const int columns = map->columns;
   const std::vector<SpriteSymbol*>* const spriteRows = symbolSprites.data();
-  for (int c = 0; c < columns; ++c)
+  // Right after a refill pass only the columns it marked can hold one.
+  const uint8_t* const columnFalls =
+      fallColumnsValid != 0 && fallColumns.size() == static_cast<size_t>(columns) ? fallColumns.data() : nullptr;
+  fallColumnsValid = 0;
+  for (int c = 0; c < columns; ++c) {
+    if (columnFalls != nullptr && columnFalls[c] == 0) continue;
     for (int r = 0; r < rows; ++r)
       if (SpriteSymbol* sprite = spriteRows[r][c]; sprite != nullptr && sprite->fallMoving != 0)
         fallScratch.push_back({CellPos(r, c), sprite});
+  }
 
   const int moving = static_cast<int>(fallScratch.size());
   int landed = 0;
