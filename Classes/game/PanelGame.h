@@ -292,6 +292,7 @@ class PanelGame {
     SpriteSymbol* sprite;
   };
   std::vector<FallingSprite> fallScratch;  // reused every frame
+  std::vector<CellPos> noMatchScratch;     // cells kept out of the last match test in a fall
   // The columns the refill pass just run may have left a falling candy in:
   // those it saw one in, made one in or moved one into. Only the fall pass
   // that follows it reads them.

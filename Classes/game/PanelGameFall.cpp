@@ -393,6 +393,9 @@ int PanelGame::of_check_match_during_fall(double now) {
   LevelMap* map = board_map();
   if (map == nullptr || map->matchEngine == nullptr) return 0;
   const float sliding = kSlidingFraction * cellWidth;
+  // The match test leaves every cell's flag as it found it, so only the
+  // cells set here need clearing after it.
+  noMatchScratch.clear();
   for (int r = 0; r < map->rows; ++r) {
     for (int c = 0; c < map->columns; ++c) {
       Cell* cell = map->cells[r][c];
@@ -401,6 +404,7 @@ int PanelGame::of_check_match_during_fall(double now) {
                           sprite->getPosition().distance(sprite->fallTarget) > sliding;
       const bool second_blast = cell->tool == TOOL_BOMB && !cell->clearable;
       cell->no_match = slides || second_blast;
+      if (cell->no_match) noMatchScratch.push_back(CellPos(r, c));
     }
   }
   int cleared = 0;
@@ -415,8 +419,7 @@ int PanelGame::of_check_match_during_fall(double now) {
   } else {
     pendingMatch = 0;
   }
-  for (auto& row : map->cells)
-    for (Cell* cell : row) cell->no_match = false;
+  for (const CellPos& at : noMatchScratch) map->cells[at.row][at.column]->no_match = false;
   return cleared;
 }
 
