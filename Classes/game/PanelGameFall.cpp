@@ -54,7 +54,8 @@ bool is_free_spawner(const Cell* cell) { return cell->spawner && cell->is_space(
 // out of its cell: it has no cell to go to and no side is drawn. Most of a
 // falling board rests, and the refill asks this of each candy every frame
 // (kept inline: the call would cost about as much as the test).
-[[gnu::always_inline]] inline bool is_held(const std::vector<Cell*>* cellRows, int columns, const Cell* cell, int row, int col) {
+[[gnu::always_inline]] inline bool is_held(const std::vector<Cell*>* cellRows, int columns, const Cell* cell, int row,
+                                           int col) {
   if (!cell->list_to.empty()) return false;
   if (row <= 0) return true;
   const std::vector<Cell*>& below = cellRows[row - 1];
