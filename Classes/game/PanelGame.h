@@ -292,6 +292,12 @@ class PanelGame {
     SpriteSymbol* sprite;
   };
   std::vector<FallingSprite> fallScratch;  // reused every frame
+  std::vector<CellPos> noMatchScratch;     // cells kept out of the last match test in a fall
+  // The columns the refill pass just run may have left a falling candy in:
+  // those it saw one in, made one in or moved one into. Only the fall pass
+  // that follows it reads them.
+  std::vector<uint8_t> fallColumns;
+  uint8_t fallColumnsValid = 0;
   uint8_t emptySpawnerLogged = 0;          // a generator that made no cell was reported
   uint8_t refillMoved = 0;                 // the last refill pass moved, made or held back a cell
   uint8_t idleNoneWaiting = 0;             // an idle frame found no candy waiting; no refill ran since

@@ -52,8 +52,10 @@ bool is_free_spawner(const Cell* cell) { return cell->spawner && cell->is_space(
 
 // Nothing open below a resting candy, straight or diagonally, and no portal
 // out of its cell: it has no cell to go to and no side is drawn. Most of a
-// falling board rests, and the refill asks this of each candy every frame.
-bool is_held(const std::vector<Cell*>* cellRows, int columns, const Cell* cell, int row, int col) {
+// falling board rests, and the refill asks this of each candy every frame
+// (kept inline: the call would cost about as much as the test).
+[[gnu::always_inline]] inline bool is_held(const std::vector<Cell*>* cellRows, int columns, const Cell* cell, int row,
+                                           int col) {
   if (!cell->list_to.empty()) return false;
   if (row <= 0) return true;
   const std::vector<Cell*>& below = cellRows[row - 1];
@@ -63,6 +65,13 @@ bool is_held(const std::vector<Cell*>* cellRows, int columns, const Cell* cell, 
   return col >= columns - 1 || !is_open(below[c + 1]);
 }
 
+// The same, for the refill's rare second ask (a candy without a picture or
+// with its wait flag set), kept out of the loop's code.
+[[gnu::noinline]] bool is_held_rare(const std::vector<Cell*>* cellRows, int columns, const Cell* cell, int row,
+                                    int col) {
+  return is_held(cellRows, columns, cell, row, col);
+}
+
 }  // namespace
 
 void PanelGame::of_fit_sprite_matrix() {
@@ -70,6 +79,13 @@ void PanelGame::of_fit_sprite_matrix() {
   if (map == nullptr) return;
   const auto rows = static_cast<size_t>(map->rows);
   const auto columns = static_cast<size_t>(map->columns);
+  // Every frame asks; nearly always both matrices already fit.
+  if (symbolSprites.size() == rows && clearStamp.size() == rows) {
+    bool fits = true;
+    for (size_t r = 0; r < rows; ++r)
+      fits &= (symbolSprites[r].size() == columns) & (clearStamp[r].size() == columns);
+    if (fits) return;
+  }
   if (symbolSprites.size() != rows) symbolSprites.resize(rows);
   for (auto& row : symbolSprites)
     if (row.size() != columns) row.resize(columns, nullptr);
@@ -227,10 +243,19 @@ void PanelGame::of_update_refill(float) {
   const int columns = map->columns;
   const std::vector<Cell*>* const cellRows = map->cells.data();
   const std::vector<SpriteSymbol*>* const spriteRows = symbolSprites.data();
+  // A candy falls after the pass only if it fell when its cell was visited
+  // (the pass moves no falling candy) or the pass set it falling; both mark
+  // the column it is in then.
+  fallColumnsValid = 0;
+  fallColumns.assign(static_cast<size_t>(columns), 0);
+  uint8_t* const columnFalls = fallColumns.data();
   for (int c = 0; c < columns; ++c) {
     for (int r = 0; r < rows; ++r) {
       SpriteSymbol* sprite = spriteRows[r][c];
-      if (sprite != nullptr && sprite->fallMoving != 0) continue;
+      if (sprite != nullptr && sprite->fallMoving != 0) {
+        columnFalls[c] = 1;
+        continue;
+      }
       Cell* cell = cellRows[r][c];
       if (is_free_spawner(cell)) {
         Cell* fresh = g->of_create_cell_new(r, c);
@@ -249,15 +274,25 @@ void PanelGame::of_update_refill(float) {
           const Vec2 centre = of_cell_center(r, c);
           born->setPosition(of_cell_center(r + 1, c));
           born->of_fall_begin(centre.x, centre.y);
+          columnFalls[c] = 1;
         }
         continue;
+      }
+      // A held candy with its wait flag clear has nothing to do whether it can
+      // move or not, and on a resting board most cells are that: they are
+      // passed over before the longer movability test.
+      bool heldKnown = false;
+      if (sprite != nullptr && sprite->waiting == 0) {
+        if (is_held(cellRows, columns, cell, r, c)) continue;
+        heldKnown = true;
       }
       if (!cell->can_move()) continue;
       if (sprite == nullptr) {
         of_init_symbol_single(r, c);
         sprite = spriteRows[r][c];
       }
-      const CellPos to = is_held(cellRows, columns, cell, r, c) ? CellPos::none() : of_get_down_target(r, c);
+      const bool held = !heldKnown && is_held_rare(cellRows, columns, cell, r, c);
+      const CellPos to = held ? CellPos::none() : of_get_down_target(r, c);
       if (to.row < 0) {
         if (sprite != nullptr && sprite->waiting != 0) sprite->waiting = 0;
         continue;
@@ -270,8 +305,10 @@ void PanelGame::of_update_refill(float) {
       if (sprite != nullptr) sprite->waiting = 0;
       refillMoved = 1;
       of_move_falling_content(r, c, to, false);
+      columnFalls[to.column] = 1;
     }
   }
+  fallColumnsValid = 1;
 }
 
 void PanelGame::of_update_fall(float dt) {
@@ -284,10 +321,16 @@ void PanelGame::of_update_fall(float dt) {
   const int rows = map->rows;
   const int columns = map->columns;
   const std::vector<SpriteSymbol*>* const spriteRows = symbolSprites.data();
-  for (int c = 0; c < columns; ++c)
+  // Right after a refill pass only the columns it marked can hold one.
+  const uint8_t* const columnFalls =
+      fallColumnsValid != 0 && fallColumns.size() == static_cast<size_t>(columns) ? fallColumns.data() : nullptr;
+  fallColumnsValid = 0;
+  for (int c = 0; c < columns; ++c) {
+    if (columnFalls != nullptr && columnFalls[c] == 0) continue;
     for (int r = 0; r < rows; ++r)
       if (SpriteSymbol* sprite = spriteRows[r][c]; sprite != nullptr && sprite->fallMoving != 0)
         fallScratch.push_back({CellPos(r, c), sprite});
+  }
 
   const int moving = static_cast<int>(fallScratch.size());
   int landed = 0;
@@ -351,6 +394,9 @@ int PanelGame::of_check_match_during_fall(double now) {
   LevelMap* map = board_map();
   if (map == nullptr || map->matchEngine == nullptr) return 0;
   const float sliding = kSlidingFraction * cellWidth;
+  // The match test leaves every cell's flag as it found it, so only the
+  // cells set here need clearing after it.
+  noMatchScratch.clear();
   for (int r = 0; r < map->rows; ++r) {
     for (int c = 0; c < map->columns; ++c) {
       Cell* cell = map->cells[r][c];
@@ -359,6 +405,7 @@ int PanelGame::of_check_match_during_fall(double now) {
                           sprite->getPosition().distance(sprite->fallTarget) > sliding;
       const bool second_blast = cell->tool == TOOL_BOMB && !cell->clearable;
       cell->no_match = slides || second_blast;
+      if (cell->no_match) noMatchScratch.push_back(CellPos(r, c));
     }
   }
   int cleared = 0;
@@ -373,8 +420,7 @@ int PanelGame::of_check_match_during_fall(double now) {
   } else {
     pendingMatch = 0;
   }
-  for (auto& row : map->cells)
-    for (Cell* cell : row) cell->no_match = false;
+  for (const CellPos& at : noMatchScratch) map->cells[at.row][at.column]->no_match = false;
   return cleared;
 }
 
