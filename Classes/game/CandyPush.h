@@ -2,7 +2,7 @@
 // distance from the blast, then out to the pushed point and back with a
 // pulse of its scale, eased as one, then the end step that lets the candy be
 // pushed again. It moves the candy exactly as the Sequence of a DelayTime,
-// an eased Spawn of two Sequences and a PushEnd does, frame by frame, and
+// an eased Spawn of two Sequences and an end step would, frame by frame, and
 // ends the push at the same moment, without the eleven actions of that tree.
 #pragma once
 

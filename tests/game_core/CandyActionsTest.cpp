@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "CoreWorld.h"
+#include "engine/ActionInstant.h"
 #include "game/CandyLandBounce.h"
 #include "game/CandyPush.h"
-#include "game/PushEnd.h"
 #include "game/SpriteSymbol.h"
 
 namespace coretest {
@@ -41,13 +41,28 @@ FiniteTimeAction* referenceBounce(const Vec2& point, float s) {
   return Sequence::create(std::move(spawns));
 }
 
+// The end step the push's tree ran: the candy may be pushed again.
+class ReferencePushEnd : public ActionInstant {
+ public:
+  static ReferencePushEnd* create() {
+    auto* made = new ReferencePushEnd();
+    made->autorelease();
+    return made;
+  }
+  void update(float) override {
+    if (auto* sprite = dynamic_cast<SpriteSymbol*>(getTarget())) sprite->of_push_end();
+  }
+  ReferencePushEnd* clone() const override { return create(); }
+  ReferencePushEnd* reverse() const override { return create(); }
+};
+
 // The push: a wait, out and back with a pulse eased as one, the end step.
 FiniteTimeAction* referencePush(float delay, const Vec2& pushed, const Vec2& centre, float s) {
   auto* out = Sequence::create(MoveTo::create(0.12f, pushed), DelayTime::create(0.08f), MoveTo::create(0.12f, centre));
   auto* pulse =
       Sequence::create(ScaleTo::create(0.12f, 1.05f * s), DelayTime::create(0.08f), ScaleTo::create(0.12f, s));
   return Sequence::create(DelayTime::create(delay), EaseQuadraticActionOut::create(Spawn::create(out, pulse)),
-                          PushEnd::create());
+                          ReferencePushEnd::create());
 }
 
 // A step limit no run reaches.
