@@ -37,6 +37,7 @@
 #include "game/LayerGame.h"
 #include "game/PanelGame.h"
 #include "game/PanelUp.h"
+#include "game/SpriteSymbol.h"
 #include "manager/CandyManager.h"
 #include "manager/MagicItem.h"
 #include "manager/PlayerData.h"
@@ -227,6 +228,14 @@ class BoardRun {
     board_->falling = 1;
   }
 
+  // Candies the board steps down this frame.
+  int fallingCandies() const {
+    int n = 0;
+    for (const auto& row : board_->symbolSprites)
+      for (const SpriteSymbol* sprite : row) n += sprite != nullptr && sprite->fallMoving != 0 ? 1 : 0;
+    return n;
+  }
+
  private:
   Touch* touchAt(CellPos p) {
     const Vec2 world = board_->symbolLayer->convertToWorldSpace(board_->of_cell_center(p.row, p.column));
@@ -313,12 +322,14 @@ void BM_BoardFullFallCycle(benchmark::State& state) {
   ActionManager* actions = Director::getInstance()->getActionManager();
   int64_t frames = 0;
   double running = 0.0;
+  double falling = 0.0;
   for (auto _ : state) {
     run.emptyBoard();
     do {
       run.frame();
       ++frames;
       running += static_cast<double>(actions->getNumberOfRunningActions());
+      falling += static_cast<double>(run.fallingCandies());
     } while (run.board().falling != 0 || run.board().is_symbol_busy());
   }
   state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
@@ -326,6 +337,11 @@ void BM_BoardFullFallCycle(benchmark::State& state) {
   state.counters["actions"] = running / static_cast<double>(frames);
   state.counters["per_action"] =
       benchmark::Counter(running, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  // A falling candy is stepped by the board each frame, not by an action:
+  // the time per moving thing counts both.
+  state.counters["falling"] = falling / static_cast<double>(frames);
+  state.counters["per_moving"] =
+      benchmark::Counter(running + falling, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["per_frame"] =
       benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
