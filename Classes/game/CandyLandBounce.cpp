@@ -1,6 +1,7 @@
 // The landing bounce, stepped as the eased spawns it stands for.
 #include "game/CandyLandBounce.h"
 
+#include <algorithm>
 #include <new>
 
 #include "engine/Easing.h"
@@ -28,10 +29,10 @@ constexpr std::array<BounceStep, CandyLandBounce::kSteps> kBounce{{{0.08f, 1.2f,
 
 float lerp(float a, float b, float t) { return a + (b - a) * t; }
 
-float localTime(double now, double duration) {
-  if (duration <= 0.0) return 1.0f;
-  return static_cast<float>(std::clamp(now / duration, 0.0, 1.0));
-}
+// The steps' durations as their actions hold them.
+constexpr std::array<double, CandyLandBounce::kSteps> kSeconds{kBounce[0].seconds, kBounce[1].seconds,
+                                                               kBounce[2].seconds, kBounce[3].seconds,
+                                                               kBounce[4].seconds};
 
 }  // namespace
 
@@ -79,36 +80,39 @@ void CandyLandBounce::startStep(size_t i) {
 }
 
 void CandyLandBounce::updateStep(size_t i, float t) {
-  // The eases pass their end exactly and bend the time before it.
-  float u = t;
-  if (i == 0) u = t >= 1.0f ? 1.0f : easing::sineOut(t);
-  else if (i == 1) u = t >= 1.0f ? 1.0f : easing::sineInOut(t);
   // Both halves last as long as the step: they end together.
   Step& step = steps_[i];
   if (step.done) return;
-  const double d = kBounce[i].seconds;
+  // The eases pass their end exactly and bend the time before it.
+  float u = t;
+  if (i < 2) u = t >= 1.0f ? 1.0f : (i == 0 ? easing::sineOut(t) : easing::sineInOut(t));
+  const double d = kSeconds[i];
   if (u < 1.0f) {
     const double now = static_cast<double>(u) * d;
-    const bool last = now + kEps >= d;
-    apply(i, last ? 1.0f : localTime(now, d));
-    if (last) step.done = true;
+    if (now + kEps >= d) {
+      apply(step, 1.0f);
+      step.done = true;
+      return;
+    }
+    // Every step lasts: no zero duration to guard.
+    apply(step, static_cast<float>(std::clamp(now / d, 0.0, 1.0)));
     return;
   }
   if (u > 1.0f) {
     // An overshoot: the halves go beyond their ends and run on.
-    apply(i, static_cast<float>(static_cast<double>(u) * d / d));
+    apply(step, static_cast<float>(static_cast<double>(u) * d / d));
     return;
   }
-  apply(i, 1.0f);
+  apply(step, 1.0f);
   step.done = true;
 }
 
-void CandyLandBounce::apply(size_t i, float t) {
-  if (target_ == nullptr) return;
-  const Step& step = steps_[i];
-  target_->setScale(lerp(step.startScaleX, step.endScaleX, t), lerp(step.startScaleY, step.endScaleY, t));
-  target_->setPosition(t == 1.0f ? step.endPosition
-                                 : step.startPosition + (step.endPosition - step.startPosition) * t);
+inline void CandyLandBounce::apply(const Step& step, float t) {
+  Node* target = target_;
+  if (target == nullptr) return;
+  target->setScale(lerp(step.startScaleX, step.endScaleX, t), lerp(step.startScaleY, step.endScaleY, t));
+  target->setPosition(t == 1.0f ? step.endPosition
+                                : step.startPosition + (step.endPosition - step.startPosition) * t);
 }
 
 CandyLandBounce* CandyLandBounce::clone() const { return create(point_, scale_); }

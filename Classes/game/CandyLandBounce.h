@@ -38,8 +38,6 @@ class CandyLandBounce : public engine::ActionInterval {
   void updateStep(std::size_t i, float t);
   void finishStep(std::size_t) {}
   bool stopped() const { return isStopped(); }
-  // Both halves of a step at its local time, scale first as the spawn did.
-  void apply(std::size_t i, float t);
 
   struct Step {
     float endScaleX = 0.0f;
@@ -51,6 +49,8 @@ class CandyLandBounce : public engine::ActionInterval {
     engine::Vec2 startPosition;
     bool done = false;  // both halves have ended
   };
+  // Both halves of a step at its local time, scale first as the spawn did.
+  void apply(const Step& step, float t);
   std::array<Step, kSteps> steps_{};
   SequenceTimes<kSteps> times_;
   engine::Vec2 point_;

@@ -19,11 +19,6 @@ constexpr float kPulse = 1.05f;
 
 float lerp(float a, float b, float t) { return a + (b - a) * t; }
 
-float localTime(double now, double duration) {
-  if (duration <= 0.0) return 1.0f;
-  return static_cast<float>(std::clamp(now / duration, 0.0, 1.0));
-}
-
 }  // namespace
 
 CandyPush* CandyPush::create(float delay, const Vec2& pushed, const Vec2& centre, float scale) {
@@ -55,7 +50,28 @@ void CandyPush::stop() {
   ActionInterval::stop();
 }
 
-void CandyPush::update(float t) { times_.update(t, *this); }
+void CandyPush::update(float t) {
+  // Nothing moves while the wait runs and nothing waits on its start or end,
+  // so frames before the motion's start, by the sequence's own test, pass.
+  if (t < 1.0f && static_cast<double>(t) * times_.duration() + kEps < times_.start(1)) return;
+  // A frame inside the motion and inside one of its halves' steps: taken
+  // here in one go, as the sequences below would take it.
+  std::size_t i = 0;
+  float local = 0.0f;
+  if (times_.within(t, isStopped(), i, local) && i == 1 && !motionDone_) {
+    const float u = local >= 1.0f ? 1.0f : easing::quadOut(local);
+    const double d = motionDuration_;
+    const double now = static_cast<double>(u) * d;
+    std::size_t half = 0;
+    float halfLocal = 0.0f;
+    if (u < 1.0f && !(now + kEps >= d) &&
+        halves_.within(static_cast<float>(std::clamp(now / d, 0.0, 1.0)), halvesStopped_, half, halfLocal)) {
+      HalfSteps{this}.updateStep(half, halfLocal);
+      return;
+    }
+  }
+  times_.update(t, *this);
+}
 
 void CandyPush::startStep(size_t i) {
   if (i != 1) return;
@@ -86,7 +102,8 @@ void CandyPush::updateMotion(float u) {
   if (u < 1.0f) {
     const double now = static_cast<double>(u) * d;
     const bool last = now + kEps >= d;
-    halves_.update(last ? 1.0f : localTime(now, d), steps);
+    // The motion lasts: no zero duration to guard.
+    halves_.update(last ? 1.0f : static_cast<float>(std::clamp(now / d, 0.0, 1.0)), steps);
     if (last) {
       motionDone_ = true;
       stopHalves();

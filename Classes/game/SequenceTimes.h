@@ -37,6 +37,8 @@ class SequenceTimes {
   }
 
   float duration() const { return duration_; }
+  // When step `i` starts, in the whole's seconds.
+  double start(std::size_t i) const { return children_[i].start; }
 
   // Nothing started: the state a run begins with.
   void restart() {
@@ -61,16 +63,28 @@ class SequenceTimes {
       updateAtEndOrOver(t, steps);
       return;
     }
+    std::size_t i = 0;
+    float local = 0.0f;
+    if (within(t, steps.stopped(), i, local)) {
+      steps.updateStep(i, local);
+      return;
+    }
+    const double now = static_cast<double>(t) * duration_;
+    updateBeforeEnd(now, now + kEps, steps);
+  }
+
+  // A frame inside the running step, starting and ending none: all update()
+  // does with it is that step's updateStep(i, local). `stopped` as the
+  // steps' stopped().
+  bool within(float t, bool stopped, std::size_t& i, float& local) const {
+    if (!(t < 1.0f) || finished_ >= N || stopped) return false;
     const double now = static_cast<double>(t) * duration_;
     const double late = now + kEps;
-    if (finished_ < N && !steps.stopped()) {
-      const Child& child = children_[finished_];
-      if (child.state == 1 && late >= child.start && late < child.end) {
-        steps.updateStep(finished_, localTime(now, child.start, child.duration));
-        return;
-      }
-    }
-    updateBeforeEnd(now, late, steps);
+    const Child& child = children_[finished_];
+    if (!(child.state == 1 && late >= child.start && late < child.end)) return false;
+    i = finished_;
+    local = localTime(now, child.start, child.duration);
+    return true;
   }
 
  private:
