@@ -67,8 +67,6 @@ void CandyLandBounce::stop() {
   ActionInterval::stop();
 }
 
-void CandyLandBounce::update(float t) { times_.update(t, *this); }
-
 // A step starts from wherever the candy is then, as each of its actions did.
 void CandyLandBounce::startStep(size_t i) {
   Step& step = steps_[i];
@@ -79,7 +77,7 @@ void CandyLandBounce::startStep(size_t i) {
   step.startPosition = target_->getPosition();
 }
 
-void CandyLandBounce::updateStep(size_t i, float t) {
+inline void CandyLandBounce::stepAt(size_t i, float t) {
   // Both halves last as long as the step: they end together.
   Step& step = steps_[i];
   if (step.done) return;
@@ -107,12 +105,25 @@ void CandyLandBounce::updateStep(size_t i, float t) {
   step.done = true;
 }
 
+void CandyLandBounce::updateStep(size_t i, float t) { stepAt(i, t); }
+
 inline void CandyLandBounce::apply(const Step& step, float t) {
   Node* target = target_;
   if (target == nullptr) return;
   target->setScale(lerp(step.startScaleX, step.endScaleX, t), lerp(step.startScaleY, step.endScaleY, t));
   target->setPosition(t == 1.0f ? step.endPosition
                                 : step.startPosition + (step.endPosition - step.startPosition) * t);
+}
+
+void CandyLandBounce::update(float t) {
+  // Most frames stay inside one step: that step alone, with no call between.
+  std::size_t i = 0;
+  float local = 0.0f;
+  if (times_.within(t, isStopped(), i, local)) {
+    stepAt(i, local);
+    return;
+  }
+  times_.update(t, *this);
 }
 
 CandyLandBounce* CandyLandBounce::clone() const { return create(point_, scale_); }

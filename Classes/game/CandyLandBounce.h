@@ -36,6 +36,8 @@ class CandyLandBounce : public engine::ActionInterval {
   // The steps, as the sequence drives them.
   void startStep(std::size_t i);
   void updateStep(std::size_t i, float t);
+  // The step's frame, kept inline for the frames inside one step.
+  [[gnu::always_inline]] void stepAt(std::size_t i, float t);
   void finishStep(std::size_t) {}
   bool stopped() const { return isStopped(); }
 
