@@ -54,12 +54,21 @@ void CandyPush::update(float t) {
   // Nothing moves while the wait runs and nothing waits on its start or end,
   // so frames before the motion's start, by the sequence's own test, pass.
   if (t < 1.0f && static_cast<double>(t) * times_.duration() + kEps < times_.start(1)) return;
-  // A frame inside the motion and inside one of its halves' steps: taken
-  // here in one go, as the sequences below would take it.
+  // A frame inside one step is that step's alone, as the sequence takes it;
+  // inside the motion and inside one of its halves' steps, it goes straight
+  // to the half's step, as the sequences below would.
   std::size_t i = 0;
   float local = 0.0f;
-  if (times_.within(t, isStopped(), i, local) && i == 1 && !motionDone_) {
-    const float u = local >= 1.0f ? 1.0f : easing::quadOut(local);
+  if (!times_.within(t, isStopped(), i, local)) {
+    times_.update(t, *this);
+    return;
+  }
+  if (i != 1) {
+    updateStep(i, local);
+    return;
+  }
+  const float u = local >= 1.0f ? 1.0f : easing::quadOut(local);
+  if (!motionDone_) {
     const double d = motionDuration_;
     const double now = static_cast<double>(u) * d;
     std::size_t half = 0;
@@ -70,7 +79,7 @@ void CandyPush::update(float t) {
       return;
     }
   }
-  times_.update(t, *this);
+  updateMotion(u);
 }
 
 void CandyPush::startStep(size_t i) {
