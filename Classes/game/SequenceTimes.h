@@ -105,6 +105,18 @@ class SequenceTimes {
     return static_cast<float>(std::clamp(t, 0.0, 1.0));
   }
 
+  // A step's last update, after which it is done. False when that update
+  // stopped the whole: nothing more may run.
+  template <typename Steps>
+  bool endStep(std::size_t i, Child& child, Steps& steps) {
+    steps.updateStep(i, 1.0f);
+    if (steps.stopped()) return false;
+    child.state = 2;
+    if (i == finished_) ++finished_;
+    steps.finishStep(i);
+    return true;
+  }
+
   template <typename Steps>
   void updateBeforeEnd(double now, double late, Steps& steps) {
     for (std::size_t i = finished_; i < N; ++i) {
@@ -117,11 +129,7 @@ class SequenceTimes {
         steps.startStep(i);
       }
       if (late >= child.end) {
-        steps.updateStep(i, 1.0f);
-        if (steps.stopped()) return;
-        child.state = 2;
-        if (i == finished_) ++finished_;
-        steps.finishStep(i);
+        if (!endStep(i, child, steps)) return;
       } else {
         steps.updateStep(i, localTime(now, child.start, child.duration));
         break;
@@ -148,11 +156,7 @@ class SequenceTimes {
         steps.startStep(i);
       }
       if (atEnd || (late >= child.end && !(over && child.endsWithUs))) {
-        steps.updateStep(i, 1.0f);
-        if (steps.stopped()) return;
-        child.state = 2;
-        if (i == finished_) ++finished_;
-        steps.finishStep(i);
+        if (!endStep(i, child, steps)) return;
       } else {
         const double d = child.duration;
         steps.updateStep(i, over && child.endsWithUs ? static_cast<float>((now - child.start) / d)
