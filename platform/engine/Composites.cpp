@@ -116,6 +116,17 @@ void Sequence::update(float t) {
   updateBeforeEnd(now, late);
 }
 
+// A child's last update, after which it is done. False when that update
+// stopped the sequence: nothing more may run.
+bool Sequence::endChild(size_t i, Child& child) {
+  child.action->update(1.0f);
+  if (stopped_) return false;
+  child.state = 2;
+  if (i == finished_) ++finished_;
+  child.action->stop();
+  return true;
+}
+
 void Sequence::updateBeforeEnd(double now, double late) {
   const size_t count = children_.size();
   for (size_t i = finished_; i < count; ++i) {
@@ -129,11 +140,7 @@ void Sequence::updateBeforeEnd(double now, double late) {
       a->startWithTarget(target_);
     }
     if (late >= child.end) {
-      a->update(1.0f);
-      if (stopped_) return;
-      child.state = 2;
-      if (i == finished_) ++finished_;
-      a->stop();
+      if (!endChild(i, child)) return;
     } else {
       if (!child.delay) a->update(localTime(now, child.start, child.duration));
       break;
@@ -163,11 +170,7 @@ void Sequence::updateAtEndOrOver(float t) {
       a->startWithTarget(target_);
     }
     if (atEnd || (late >= child.end && !(over && endsWithUs))) {
-      a->update(1.0f);
-      if (stopped_) return;
-      child.state = 2;
-      if (i == finished_) ++finished_;
-      a->stop();
+      if (!endChild(i, child)) return;
     } else {
       const double d = child.duration;
       a->update(over && endsWithUs ? static_cast<float>((now - start) / d) : localTime(now, start, d));

@@ -57,6 +57,8 @@ class Sequence : public ActionInterval {
     bool delay;
     unsigned char state;
   };
+  // The child's update at its end; false when that stopped the sequence.
+  bool endChild(size_t i, Child& child);
   std::vector<Child, PoolAllocator<Child>> children_;
   // Children before this one have all finished.
   size_t finished_ = 0;
